@@ -1,0 +1,3 @@
+#include "combat/Components.h"
+
+void RegisterCombatComponents([[maybe_unused]] ComponentRegistry& registry) {}

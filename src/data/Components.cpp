@@ -1,0 +1,3 @@
+#include "data/Components.h"
+
+void RegisterDataComponents([[maybe_unused]] ComponentRegistry& registry) {}

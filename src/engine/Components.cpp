@@ -1,0 +1,3 @@
+#include "engine/Components.h"
+
+void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,3 @@
+#include "props/Components.h"
+
+void RegisterPropComponents([[maybe_unused]] ComponentRegistry& registry) {}

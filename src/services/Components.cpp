@@ -1,0 +1,3 @@
+#include "services/Components.h"
+
+void RegisterServiceComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,3 @@
+#include "ui/hero/Components.h"
+
+void RegisterHeroComponents([[maybe_unused]] ComponentRegistry& registry) {}

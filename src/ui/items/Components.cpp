@@ -1,0 +1,3 @@
+#include "ui/items/Components.h"
+
+void RegisterItemComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ComponentRegistry;
+
+/// Makes this floor's components known to content.
+void RegisterItemComponents(ComponentRegistry& registry);

@@ -1,0 +1,3 @@
+#include "ui/kit/Components.h"
+
+void RegisterKitComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,3 @@
+#include "ui/shell/Components.h"
+
+void RegisterShellComponents([[maybe_unused]] ComponentRegistry& registry) {}

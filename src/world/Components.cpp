@@ -1,0 +1,3 @@
+#include "world/Components.h"
+
+void RegisterWorldComponents([[maybe_unused]] ComponentRegistry& registry) {}

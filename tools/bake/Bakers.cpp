@@ -1,0 +1,24 @@
+#include "bake/Bakers.h"
+
+namespace bake {
+
+namespace {
+
+/// For the YAML that the game reads itself. It is parsed only to find a slip of the pen early.
+void CopyYaml(Job& job) {
+    job.ReadData(job.Source());
+    job.Write(job.Source(), job.ReadText(job.Source()));
+}
+
+} // namespace
+
+std::vector<Baker> AllBakers() {
+    std::vector<Baker> bakers;
+    bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
+    bakers.push_back({"config/", ".yaml", {}, CopyYaml});
+    bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});
+    bakers.push_back({"templates/", ".yaml", {}, CopyYaml});
+    return bakers;
+}
+
+} // namespace bake
