@@ -1,0 +1,120 @@
+#include "engine/platform/Application.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr auto BACKGROUND_REST = std::chrono::milliseconds(100);
+/// Waking a little early leaves the exact pace to the screen's refresh where there is one.
+constexpr double FRAME_SLEEP_SHARE = 0.95;
+
+std::filesystem::path dataFolder;
+bool isQuitting = false;
+
+} // namespace
+
+Application::Application(Options options) : _options(std::move(options)) {
+    dataFolder = _options.DataFolder;
+    isQuitting = false;
+    auto assetFolders = _options.ExtraAssetFolders;
+    assetFolders.push_back(AssetFolder());
+    Assets::SetFolders(std::move(assetFolders));
+
+    Time::Reset();
+    Random::Seed(_options.Seed);
+    Input::Reset();
+    Screen::SetSize(_options.Size);
+    try {
+        if (_options.DisplayMode)
+            OpenDisplay(*_options.DisplayMode);
+    } catch (...) {
+        ShutDown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    ShutDown();
+}
+
+void Application::Run() {
+    auto lastFrame = Clock::now();
+    while (!isQuitting && _display->PumpEvents()) {
+        if (_display->IsInBackground()) {
+            std::this_thread::sleep_for(BACKGROUND_REST);
+            continue;
+        }
+        const auto now = Clock::now();
+        Update(Seconds(now - std::exchange(lastFrame, now)).count());
+        Draw();
+        _display->Present();
+        std::this_thread::sleep_until(now + Seconds(FRAME_SLEEP_SHARE / Screen::TargetFrameRate()));
+    }
+}
+
+void Application::Update(double seconds) {
+    // The scene that the last frame asked for arrives here, once that frame has been shown.
+    Scene::FinishLoad();
+
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+    FrameLoop::RunFirstFrames();
+
+    while (Time::NextPhysicsStep()) {
+        FrameLoop::Run(Phase::PhysicsStep);
+    }
+    FrameLoop::Run(Phase::Frame);
+    Routine::ResumeDue();
+    FrameLoop::Run(Phase::Animate);
+    FrameLoop::Run(Phase::AfterFrame);
+
+    Scene::DestroyDoomed();
+    FrameLoop::RunFirstFrames();
+}
+
+void Application::Draw() {
+    if (!_display)
+        OpenDisplay(Display::Mode::Offscreen);
+}
+
+void Application::OpenDisplay(Display::Mode mode) {
+    _display = std::make_unique<Display>(_options.Title, Screen::Size(), mode);
+    Screen::SetCanDraw(true);
+}
+
+void Application::ShutDown() {
+    Scene::Clear();
+    Templates::Clear();
+    Assets::SetFolders({});
+    Screen::SetCanDraw(false);
+    _display.reset();
+}
+
+std::filesystem::path Application::AssetFolder() {
+    return (Display::ProgramFolder() / "../share/stonehall").lexically_normal();
+}
+
+const std::filesystem::path& Application::DataFolder() {
+    return dataFolder;
+}
+
+void Application::Quit() {
+    isQuitting = true;
+}
+
+bool Application::IsQuitting() {
+    return isQuitting;
+}
