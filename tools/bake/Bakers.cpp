@@ -1,5 +1,8 @@
 #include "bake/Bakers.h"
 
+#include "bake/emblem/EmblemBaker.h"
+#include "bake/portrait/PortraitBaker.h"
+
 namespace bake {
 
 namespace {
@@ -14,6 +17,8 @@ void CopyYaml(Job& job) {
 
 std::vector<Baker> AllBakers() {
     std::vector<Baker> bakers;
+    bakers.push_back({"sprites/", ".portraits.yaml", {"portrait", "image"}, BakePortraits});
+    bakers.push_back({"sprites/", ".emblems.yaml", {"emblem", "image"}, BakeEmblems});
     bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
     bakers.push_back({"config/", ".yaml", {}, CopyYaml});
     bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});
