@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int DEPTH_BITS = 24;
-constexpr glm::ivec2 SMALLEST_WINDOW{320, 180};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw FatalError(fmt::format("{} ({})", what, SDL_GetError()));
@@ -70,7 +69,7 @@ void Display::Open(const std::string& title, glm::ivec2 size, Mode mode) {
 
     SDL_GL_SetSwapInterval(mode == Mode::Offscreen ? 0 : 1);
     if (mode != Mode::Offscreen) {
-        SDL_SetWindowMinimumSize(_window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+        SDL_SetWindowMinimumSize(_window, Screen::SMALLEST.x, Screen::SMALLEST.y);
         Devices::Open();
     }
     FollowGameState();

@@ -11,6 +11,9 @@ public:
         Vec2 Max{0};
     };
 
+    static constexpr glm::ivec2 SMALLEST{320, 180};
+    static constexpr glm::ivec2 LARGEST{8192, 8192};
+
     static glm::ivec2 Size() { return _size; }
     static int Width() { return _size.x; }
     static int Height() { return _size.y; }

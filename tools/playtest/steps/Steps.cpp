@@ -1,0 +1,11 @@
+#include "playtest/steps/Steps.h"
+
+namespace playtest {
+
+Steps AllSteps() {
+    Steps steps;
+    AddBasicSteps(steps);
+    return steps;
+}
+
+} // namespace playtest

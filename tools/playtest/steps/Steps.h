@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/Script.h"
+
+namespace playtest {
+
+/// docs/playtest.md lists them.
+Steps AllSteps();
+
+void AddBasicSteps(Steps& steps);
+
+} // namespace playtest
