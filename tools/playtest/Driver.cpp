@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
+#include <utility>
+
 namespace playtest {
 
 namespace {
