@@ -1,6 +1,7 @@
 #include "bake/Bakers.h"
 #include "bake/framework/Bakery.h"
 #include "bake/framework/Parallel.h"
+#include "bake/preview/Preview.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) try {
     app.add_option("--build-dir", buildFolder, "The assets go to its share/stonehall")->capture_default_str();
     app.add_option("--cache", cache, "Where earlier results are kept")->envname("STONEHALL_BAKE_CACHE");
     app.add_option("--jobs", threads, "Threads at work")->envname("STONEHALL_BAKE_JOBS");
+    bake::Preview preview(app);
     CLI11_PARSE(app, argc, argv);
 
     bake::SetThreadCount(threads);
@@ -34,7 +36,10 @@ int main(int argc, char** argv) try {
                                 .Code = "tools/bake",
                                 .Output = buildFolder / "share/stonehall",
                                 .Cache = cache.empty() ? buildFolder / "bake-cache" : cache};
-    return BakeAll(folders);
+    if (!preview.IsAskedFor())
+        return BakeAll(folders);
+    preview.Write(folders);
+    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "bake: {}\n", error.what());
     return EXIT_FAILURE;
