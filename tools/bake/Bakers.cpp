@@ -1,7 +1,9 @@
 #include "bake/Bakers.h"
 
 #include "bake/emblem/EmblemBaker.h"
+#include "bake/material/MaterialBaker.h"
 #include "bake/portrait/PortraitBaker.h"
+#include "bake/solid/SolidBaker.h"
 
 namespace bake {
 
@@ -19,6 +21,8 @@ std::vector<Baker> AllBakers() {
     std::vector<Baker> bakers;
     bakers.push_back({"sprites/", ".portraits.yaml", {"portrait", "image"}, BakePortraits});
     bakers.push_back({"sprites/", ".emblems.yaml", {"emblem", "image"}, BakeEmblems});
+    bakers.push_back({"models/", ".solid.yaml", {"solid", "model"}, BakeSolids});
+    bakers.push_back({"materials/", ".material.yaml", {"material", "image"}, BakeMaterials});
     bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
     bakers.push_back({"config/", ".yaml", {}, CopyYaml});
     bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});
