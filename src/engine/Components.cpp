@@ -1,3 +1,9 @@
 #include "engine/Components.h"
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<AudioListener, AudioSource>();
+}

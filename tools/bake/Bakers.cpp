@@ -2,8 +2,10 @@
 
 #include "bake/emblem/EmblemBaker.h"
 #include "bake/material/MaterialBaker.h"
+#include "bake/music/MusicBaker.h"
 #include "bake/portrait/PortraitBaker.h"
 #include "bake/solid/SolidBaker.h"
+#include "bake/sound/SoundBaker.h"
 
 namespace bake {
 
@@ -23,6 +25,8 @@ std::vector<Baker> AllBakers() {
     bakers.push_back({"sprites/", ".emblems.yaml", {"emblem", "image"}, BakeEmblems});
     bakers.push_back({"models/", ".solid.yaml", {"solid", "model"}, BakeSolids});
     bakers.push_back({"materials/", ".material.yaml", {"material", "image"}, BakeMaterials});
+    bakers.push_back({"music/", ".abc", {"music", "sound"}, BakeMusic});
+    bakers.push_back({"sounds/", ".sounds.yaml", {"sound"}, BakeSounds});
     bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
     bakers.push_back({"config/", ".yaml", {}, CopyYaml});
     bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});

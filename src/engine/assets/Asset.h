@@ -17,6 +17,13 @@ public:
 
     static bool Exists(std::string_view name) { return Assets::Exists(PathOf(name)); }
 
+    static std::vector<std::string> NamesStartingWith(const std::string& start) {
+        std::vector<std::string> names = Assets::List(std::string(T::FOLDER) + start, T::ENDING);
+        for (std::string& name : names)
+            name.insert(0, start);
+        return names;
+    }
+
     void Load(const DataNode& data) {
         *this = Asset(data.Text());
         if (!_name.empty())

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -36,6 +37,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     Time::Reset();
     Random::Seed(_options.Seed);
     Input::Reset();
+    Audio::StartUp(_options.HasSound);
     Screen::SetSize(_options.Size);
     try {
         if (_options.DisplayMode)
@@ -54,6 +56,7 @@ void Application::Run() {
     auto lastFrame = Clock::now();
     while (!isQuitting && _display->PumpEvents()) {
         if (_display->IsInBackground()) {
+            Audio::Update(/*isResting=*/true);
             std::this_thread::sleep_for(BACKGROUND_REST);
             continue;
         }
@@ -80,6 +83,7 @@ void Application::Update(double seconds) {
     Routine::ResumeDue();
     FrameLoop::Run(Phase::Animate);
     FrameLoop::Run(Phase::AfterFrame);
+    Audio::Update();
 
     Scene::DestroyDoomed();
     FrameLoop::RunFirstFrames();
@@ -97,6 +101,7 @@ void Application::OpenDisplay(Display::Mode mode) {
 
 void Application::ShutDown() {
     Scene::Clear();
+    Audio::ShutDown();
     Templates::Clear();
     Assets::SetFolders({});
     Screen::SetCanDraw(false);

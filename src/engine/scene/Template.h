@@ -10,6 +10,8 @@ public:
     Template() = default;
     explicit Template(std::string path) : _path(std::move(path)) {}
 
+    static std::vector<std::string> NamesStartingWith(const std::string& start) { return Templates::List(start); }
+
     void Load(const DataNode& data) {
         _path = data.Text();
         if (_path.empty())
