@@ -6,4 +6,8 @@
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioListener, AudioSource>();
+#include "engine/render/Components.h"
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterRenderComponents(registry);
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/BoneAttachment.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -39,6 +41,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     Input::Reset();
     Audio::StartUp(_options.HasSound);
     Screen::SetSize(_options.Size);
+    Screen::SetResolutionShare(1);
+    Renderer::SetTextureLevel(0);
     try {
         if (_options.DisplayMode)
             OpenDisplay(*_options.DisplayMode);
@@ -82,6 +86,7 @@ void Application::Update(double seconds) {
     FrameLoop::Run(Phase::Frame);
     Routine::ResumeDue();
     FrameLoop::Run(Phase::Animate);
+    BoneAttachment::FollowAll();
     FrameLoop::Run(Phase::AfterFrame);
     Audio::Update();
 
@@ -92,17 +97,21 @@ void Application::Update(double seconds) {
 void Application::Draw() {
     if (!_display)
         OpenDisplay(Display::Mode::Offscreen);
+    Renderer::BeginFrame();
+    Renderer::EndFrame();
 }
 
 void Application::OpenDisplay(Display::Mode mode) {
     _display = std::make_unique<Display>(_options.Title, Screen::Size(), mode);
     Screen::SetCanDraw(true);
+    Renderer::Start();
 }
 
 void Application::ShutDown() {
     Scene::Clear();
     Audio::ShutDown();
     Templates::Clear();
+    Renderer::Stop();
     Assets::SetFolders({});
     Screen::SetCanDraw(false);
     _display.reset();

@@ -18,6 +18,10 @@ public:
     static int Width() { return _size.x; }
     static int Height() { return _size.y; }
 
+    /// Frames are drawn at this share of the size and stretched. Layout and input stay in the screen's own pixels.
+    static void SetResolutionShare(float share) { _resolutionShare = share; }
+    static glm::ivec2 Resolution() { return glm::clamp(glm::ivec2(Vec2(_size) * _resolutionShare), {1, 1}, _size); }
+
     /// The part that no notch or rounded corner hides.
     static Area SafeArea() { return {_insets.Min, Vec2(_size) - _insets.Max}; }
 
@@ -38,6 +42,7 @@ private:
     static constexpr int USUAL_FRAME_RATE = 60;
 
     static inline glm::ivec2 _size{1};
+    static inline float _resolutionShare = 1;
     static Area _insets;
     static inline bool _canDraw = false;
     static inline int _targetFrameRate = USUAL_FRAME_RATE;

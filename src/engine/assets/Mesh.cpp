@@ -1,0 +1,109 @@
+#include "engine/assets/Mesh.h"
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float TANGENT_SCALE = 127.0f;
+constexpr float TINY = 1e-20f;
+
+glm::vec3 Unit(const glm::vec3& vector) {
+    return vector * (1.0f / std::sqrt(glm::dot(vector, vector) + TINY));
+}
+
+glm::i8vec4 PackTangent(const glm::vec3& direction, bool isPositive) {
+    return glm::i8vec4(glm::vec4(Unit(direction), isPositive ? 1.0f : -1.0f) * TANGENT_SCALE);
+}
+
+} // namespace
+
+float Extent::DistanceTo(const glm::vec3& point) const {
+    return glm::distance(point, glm::clamp(point, Min, Max));
+}
+
+Extent Extent::Transformed(const glm::mat4& matrix) const {
+    if (IsEmpty()) {
+        return {};
+    }
+    const glm::vec3 center(matrix * glm::vec4(Center(), 1));
+    const glm::vec3 half = Size() * 0.5f;
+    const glm::vec3 reach(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+    return {center - reach, center + reach};
+}
+
+void Mesh::ComputeTangents() {
+    std::vector<glm::vec3> alongU(Vertices.size(), glm::vec3(0));
+    std::vector<glm::vec3> upward(Vertices.size(), glm::vec3(0));
+    for (std::size_t i = 0; i + 2 < Indices.size(); i += 3) {
+        const Vertex& a = Vertices[Indices[i]];
+        const Vertex& b = Vertices[Indices[i + 1]];
+        const Vertex& c = Vertices[Indices[i + 2]];
+        const glm::vec3 ab = b.Position - a.Position;
+        const glm::vec3 ac = c.Position - a.Position;
+        const glm::vec2 uvB = b.Uv - a.Uv;
+        const glm::vec2 uvC = c.Uv - a.Uv;
+        const float side = uvB.x * uvC.y < uvC.x * uvB.y ? -1.0f : 1.0f;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            alongU[Indices[corner]] += (ab * uvC.y - ac * uvB.y) * side;
+            upward[Indices[corner]] -= (ac * uvB.x - ab * uvC.x) * side; // v runs down the picture
+        }
+    }
+    for (std::size_t i = 0; i < Vertices.size(); ++i) {
+        const glm::vec3& normal = Vertices[i].Normal;
+        const glm::vec3 tangent = alongU[i] - normal * glm::dot(normal, alongU[i]);
+        Vertices[i].Tangent = PackTangent(tangent, glm::dot(glm::cross(normal, tangent), upward[i]) >= 0);
+    }
+}
+
+void Mesh::SplitIntoPatches(float squareSize) {
+    struct Square {
+        glm::ivec2 Place;
+        std::vector<std::uint32_t> Indices;
+        Extent Bounds;
+    };
+    std::vector<Square> squares;
+    for (std::size_t i = 0; i + 2 < Indices.size(); i += 3) {
+        Extent triangle;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            triangle.Include(Vertices[Indices[corner]].Position);
+        }
+        const glm::vec3 center = triangle.Center() / squareSize;
+        const glm::ivec2 place(std::lround(center.x), std::lround(center.z));
+        auto square = std::ranges::find(squares, place, &Square::Place);
+        if (square == squares.end()) {
+            square = squares.insert(square, {place, {}, {}});
+        }
+        square->Indices.insert(square->Indices.end(), &Indices[i], &Indices[i] + 3);
+        square->Bounds.Include(triangle);
+    }
+    Indices.clear();
+    Patches.clear();
+    for (const Square& square : squares) {
+        Patches.push_back({static_cast<std::uint32_t>(Indices.size()),
+                           static_cast<std::uint32_t>(square.Indices.size()), square.Bounds});
+        Indices.insert(Indices.end(), square.Indices.begin(), square.Indices.end());
+    }
+}
+
+void Mesh::Append(const Mesh& other, const glm::mat4& matrix) {
+    const glm::mat3 linear(matrix);
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
+    const bool isMirrored = glm::determinant(linear) < 0;
+    const auto base = static_cast<std::uint32_t>(Vertices.size());
+    for (Vertex vertex : other.Vertices) {
+        vertex.Position = linear * vertex.Position + glm::vec3(matrix[3]);
+        vertex.Normal = Unit(forNormals * vertex.Normal);
+        vertex.Tangent = PackTangent(linear * glm::vec3(vertex.Tangent), (vertex.Tangent.w > 0) != isMirrored);
+        Vertices.push_back(vertex);
+    }
+    const std::size_t second = isMirrored ? 2 : 1;
+    for (std::size_t i = 0; i + 2 < other.Indices.size(); i += 3) {
+        Indices.push_back(base + other.Indices[i]);
+        Indices.push_back(base + other.Indices[i + second]);
+        Indices.push_back(base + other.Indices[i + 3 - second]);
+    }
+}

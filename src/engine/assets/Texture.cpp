@@ -1,0 +1,57 @@
+#include "engine/assets/Texture.h"
+
+#include "engine/assets/Assets.h"
+
+#include <cstring>
+#include <future>
+
+namespace {
+
+std::vector<Bitmap> WithMipmaps(Bitmap pixels, Texture::Use use) {
+    if (use == Texture::Use::Sprite)
+        pixels.Premultiply();
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(pixels));
+    while (use != Texture::Use::Canvas && levels.back().Pixels.size() > 1)
+        levels.push_back(levels.back().Halved());
+    return levels;
+}
+
+} // namespace
+
+struct Texture::Decoding {
+    std::future<std::vector<Bitmap>> Levels;
+};
+
+Texture::Texture(int width, int height) : Texture(Bitmap(width, height), Use::Canvas) {}
+
+Texture::Texture(Bitmap pixels, Use use) : _use(use), _size(pixels.Width, pixels.Height), _pixels(std::move(pixels)) {}
+
+Texture::Texture(std::filesystem::path file, Use use)
+    : _use(use), _size(Bitmap::ReadPngSize(file)), _file(std::move(file)) {
+    const auto when = _decodesAhead && use == Use::Surface ? std::launch::async : std::launch::deferred;
+    _decoding = std::make_unique<Decoding>(
+        Decoding{std::async(when, [file = _file, use] { return WithMipmaps(Bitmap::ReadPng(file), use); })});
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    return std::make_shared<Texture>(Assets::PathOf(path), Use::Sprite);
+}
+
+void Texture::Write(int left, int top, int width, int height, std::span<const std::uint8_t> rgba) {
+    Bitmap part(width, height);
+    if (part.Pixels.empty())
+        return;
+    std::memcpy(&part.Pixels.front().r, rgba.data(), std::min(rgba.size(), std::span(part.Pixels).size_bytes()));
+    part.Premultiply();
+    _pixels.Paste(part, left, top);
+    _hasChanged = true;
+}
+
+std::vector<Bitmap> Texture::TakeChanges() const {
+    if (!std::exchange(_hasChanged, false))
+        return {};
+    return _decoding ? std::exchange(_decoding, nullptr)->Levels.get() : WithMipmaps(_pixels, _use);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/Bitmap.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+class GpuTexture;
+
+/// A picture to draw with; v = 0 is its top. A file is decoded only when it is needed, so never without a screen.
+class Texture {
+public:
+    static constexpr std::string_view FOLDER = "sprites/", ENDING = ".png";
+
+    enum class Use {
+        Sprite,  ///< Blended by its alpha, clamped at the edges.
+        Surface, ///< Tiles; its alpha is a mask of its own.
+        Canvas,  ///< A sprite without mipmaps that can be written to.
+    };
+
+    /// A clear canvas.
+    Texture(int width, int height);
+    Texture(Bitmap pixels, Use use);
+    Texture(std::filesystem::path file, Use use);
+    ~Texture();
+
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Use GetUse() const { return _use; }
+
+    /// Replaces a rectangle of a canvas with RGBA bytes, top row first, alpha not multiplied in.
+    void Write(int left, int top, int width, int height, std::span<const std::uint8_t> rgba);
+
+    // For the renderer.
+    /// From now on surfaces are decoded on other threads as they load, so that first drawing them does not stall.
+    static void DecodeAhead() { _decodesAhead = true; }
+    /// The pixels and their mipmaps, largest first, if they have changed since the last call; else none.
+    std::vector<Bitmap> TakeChanges() const;
+    mutable std::shared_ptr<GpuTexture> Gpu;
+
+private:
+    struct Decoding;
+
+    static inline bool _decodesAhead = false;
+
+    Use _use;
+    glm::ivec2 _size;
+    std::filesystem::path _file;
+    Bitmap _pixels;
+    mutable std::unique_ptr<Decoding> _decoding;
+    mutable bool _hasChanged = true;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/QuadBatch.h"
+#include "engine/render/ShadeMap.h"
+#include "engine/render/gl/MeshPass.h"
+
+class Camera;
+class MeshRenderer;
+class Model;
+class QuadPass;
+
+/// Draws the shown scene through one camera after another, into whatever target is bound.
+class SceneDrawer {
+public:
+    SceneDrawer(QuadPass& quads, bool isSoftware);
+
+    /// Once a frame, before any camera.
+    void GatherLight();
+    void Draw(const Camera& camera, glm::ivec2 size, bool isUpsideDown);
+
+    int TakeTriangleCount() { return _meshes.TakeTriangleCount(); }
+
+private:
+    void UpdateShade();
+    void DrawMeshes(const Camera& camera, const View& view);
+    void DrawQuads(const Camera& camera, const View& view);
+
+    QuadPass& _quads;
+    MeshPass _meshes;
+    QuadBatch _batch;
+    std::vector<MeshInstance> _instances;
+    Lighting _lighting;
+    Texture _softDisc;
+
+    std::unique_ptr<Texture> _shade;
+    std::vector<ShadeMap::Caster> _shadeCasters;
+    std::vector<ShadeMap::Light> _shadeLights;
+};

@@ -1,0 +1,186 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include "engine/assets/Material.h"
+#include "engine/core/Time.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/ShaderSources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+enum Unit { COLOR_UNIT, NORMAL_UNIT, SHADE_UNIT, GRAIN_UNIT };
+
+/// A shader is made for each of these numbers of lamps; a patch takes the smallest that will do.
+constexpr std::array LAMP_COUNTS{3, 5, 8};
+constexpr int LAMPS_WHEN_DISCARDING = 5;
+constexpr float FAINTEST_LAMP = 0.004f;
+constexpr int TRIANGLES_PER_FLUSH = 5000;
+constexpr int STAND_IN_SIZE = 4;
+constexpr float CLOUD_DRIFT = 0.004f;
+constexpr float CUTOUT_ALPHA = 0.5f;
+constexpr float NO_DISSOLVE = -1.0f;
+constexpr Vec2 DISSOLVE_SPAN{-0.15f, 1.0f}; // Starts below the noise, so that the edge fades in.
+
+Texture Uniform(glm::u8vec4 pixel) {
+    return {Bitmap(STAND_IN_SIZE, STAND_IN_SIZE, pixel), Texture::Use::Surface};
+}
+
+} // namespace
+
+MeshPass::MeshPass(bool flushesOften)
+    : _flushesOften(flushesOften), _plain(Material::Plain()), _white(Uniform(glm::u8vec4(255))), _flat(Uniform({128, 128, 255, 255})) {}
+
+void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting,
+                    bool drawsSky) {
+    _view = &view;
+    _lighting = &lighting;
+    _trianglesAtFlush = _triangles;
+    for (auto& [variant, program] : _programs)
+        program.KnowsView = false;
+    GpuTexture::Bind(*lighting.Shade, SHADE_UNIT);
+    GpuTexture::Bind(*_plain->NormalMap, GRAIN_UNIT);
+    Gather(instances);
+
+    Gl::SetState(Gl::Depth::TestAndWrite, false);
+    for (const Item& item : _solid)
+        DrawItem(item);
+    if (drawsSky)
+        DrawSky();
+    Gl::SetState(Gl::Depth::Test, true);
+    for (const Item& item : _seeThrough)
+        DrawItem(item);
+}
+
+void MeshPass::Gather(std::span<const MeshInstance> instances) {
+    _solid.clear();
+    _seeThrough.clear();
+    for (const MeshInstance& instance : instances) {
+        for (const Mesh::Patch& patch : instance.Shape->Patches) {
+            const Extent bounds = patch.Bounds.Transformed(instance.ToWorld);
+            if (_view->Sees(bounds))
+                (instance.Surface->IsSeeThrough() ? _seeThrough : _solid)
+                    .push_back({&instance, &patch, bounds, glm::distance(bounds.Center(), _view->Eye)});
+        }
+    }
+    // What stands in a room hides its floor and walls, never the other way round, so large patches come later.
+    std::ranges::stable_sort(_solid, {}, [](const Item& item) {
+        return item.Distance + 0.5f * glm::length(item.Bounds.Size());
+    });
+    std::ranges::stable_sort(_seeThrough, std::greater(), &Item::Distance);
+}
+
+void MeshPass::DrawItem(const Item& item) {
+    const MeshInstance& instance = *item.Instance;
+    SetSurface(instance.Surface->IsLit() ? UseLit(item) : Use({}), instance);
+    Gl::Switch(GL_CULL_FACE, !instance.Surface->TwoSided);
+    const bool isMirrored = glm::determinant(Mat3(instance.ToWorld)) < 0;
+    glFrontFace(isMirrored == _view->IsUpsideDown ? GL_CW : GL_CCW);
+    MeshBuffers::Bind(*instance.Shape);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.Patch->IndexCount), GL_UNSIGNED_INT,
+                   Gl::BufferOffset(item.Patch->FirstIndex * sizeof(std::uint32_t)));
+
+    _triangles += static_cast<int>(item.Patch->IndexCount / 3);
+    if (_flushesOften && _triangles - _trianglesAtFlush >= TRIANGLES_PER_FLUSH) {
+        _trianglesAtFlush = _triangles;
+        glFlush();
+    }
+}
+
+void MeshPass::DrawSky() {
+    if (!_sky)
+        _sky = std::make_unique<Shader>(ShaderSources::SKY_VERTEX, ShaderSources::SKY_FRAGMENT);
+    const Ambience& air = _lighting->Air;
+    _sky->Use();
+    _sky->Set("toDirection", glm::inverse(_view->ViewProjection * Compose(_view->Eye, Quat(1, 0, 0, 0), Vec3(1))));
+    _sky->Set("grain", GRAIN_UNIT);
+    _sky->Set("zenith", Vec3(air.Zenith));
+    _sky->Set("horizon", Vec3(air.Horizon));
+    _sky->Set("clouds", Vec3(air.Clouds));
+    _sky->Set("stars", air.Stars);
+    _sky->Set("drift", Time::Now() * CLOUD_DRIFT);
+    Gl::SetState(Gl::Depth::Test, false);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+Shader& MeshPass::UseLit(const Item& item) {
+    _reaching.clear();
+    for (const Lighting::Lamp& lamp : _lighting->Lamps)
+        if (const float strength = lamp.StrengthAt(item.Bounds.DistanceTo(lamp.Position)); strength > FAINTEST_LAMP)
+            _reaching.emplace_back(strength, &lamp);
+    std::ranges::sort(_reaching, std::greater());
+
+    const MeshInstance& instance = *item.Instance;
+    const bool isCutout = instance.Surface->Mode == Material::Modes::Cutout;
+    const bool discards = isCutout || instance.Dissolve;
+    const int wanted = std::min(static_cast<int>(_reaching.size()), LAMP_COUNTS.back());
+    const int lamps = discards ? LAMPS_WHEN_DISCARDING : *std::ranges::lower_bound(LAMP_COUNTS, wanted);
+    Shader& shader = Use({lamps, discards});
+
+    std::array<Vec4, LAMP_COUNTS.back()> places{};
+    std::array<Vec4, LAMP_COUNTS.back()> colors{};
+    for (std::size_t i = 0; i < std::min(_reaching.size(), places.size()); ++i) {
+        const Lighting::Lamp& lamp = *_reaching[i].second;
+        places[i] = {lamp.Position, 1 / (lamp.Range * lamp.Range)};
+        colors[i] = {lamp.Light, lamp.CastsShadows};
+    }
+    shader.Set("lightPlaces", std::span<const Vec4>(places).first(static_cast<std::size_t>(lamps)));
+    shader.Set("lightColors", std::span<const Vec4>(colors).first(static_cast<std::size_t>(lamps)));
+    shader.Set("rimLight", ToLinear(_lighting->Air.RimLight) * instance.Rim);
+    shader.Set("flash", instance.Flash);
+    if (discards) {
+        const Material* dissolve = instance.Dissolve;
+        shader.Set("alphaCutoff", isCutout ? CUTOUT_ALPHA : 0.0f);
+        shader.Set("dissolve", dissolve ? Vec4(ToLinear(dissolve->Color),
+                                               Lerp(DISSOLVE_SPAN.x, DISSOLVE_SPAN.y, dissolve->DissolveCutoff))
+                                        : Vec4(0, 0, 0, NO_DISSOLVE));
+    }
+    GpuTexture::Bind(instance.Surface->NormalMap ? *instance.Surface->NormalMap : _flat, NORMAL_UNIT);
+    return shader;
+}
+
+Shader& MeshPass::Use(Variant variant) {
+    Program& program = _programs[variant];
+    if (!program.Code) {
+        const std::string defines = fmt::format("#define MAX_GLOW {:.1f}\n#define LIGHTS {}\n{}", Vertex::MAX_GLOW,
+                                                variant.Lamps, variant.Discards ? "#define DISCARDS\n" : "");
+        const char* fragment = variant.Lamps > 0 ? ShaderSources::LIT_FRAGMENT : ShaderSources::UNLIT_FRAGMENT;
+        program.Code = std::make_unique<Shader>(defines + ShaderSources::MESH_VERTEX, defines + fragment);
+    }
+    program.Code->Use();
+    if (!std::exchange(program.KnowsView, true))
+        SetView(*program.Code);
+    return *program.Code;
+}
+
+void MeshPass::SetView(Shader& shader) const {
+    const Ambience& air = _lighting->Air;
+    shader.Set("viewProjection", _view->ViewProjection);
+    shader.Set("eye", _view->Eye);
+    shader.Set("toScreenCenter", 2.0f / _view->Size);
+    shader.Set("colorMap", COLOR_UNIT);
+    shader.Set("normalMap", NORMAL_UNIT);
+    shader.Set("shadeMap", SHADE_UNIT);
+    shader.Set("grain", GRAIN_UNIT);
+    shader.Set("shadeTransform", _lighting->ShadeTransform);
+    shader.Set("skyLight", ToLinear(air.SkyLight));
+    shader.Set("groundLight", ToLinear(air.GroundLight));
+    shader.Set("eyeLight", ToLinear(air.EyeLight));
+    shader.Set("fog", Vec4(ToLinear(air.FogColor), air.FogDensity * air.FogDensity));
+}
+
+void MeshPass::SetSurface(Shader& shader, const MeshInstance& instance) const {
+    const Material& surface = *instance.Surface;
+    shader.Set("toWorld", instance.ToWorld);
+    shader.Set("tint", instance.Tint * surface.Color);
+    shader.Set("uvTransform", Vec4(Vec2(surface.Tiling), glm::fract(surface.Scroll * Time::Now())));
+    shader.Set("baseSurface", Vec4(surface.Gloss, surface.Glow, surface.Metal, surface.Bump));
+    shader.Set("blending", Vec2(surface.IsSeeThrough(), surface.Mode != Material::Modes::Additive));
+    GpuTexture::Bind(surface.ColorMap ? *surface.ColorMap : _white, COLOR_UNIT);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/assets/Texture.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/Shader.h"
+
+#include <map>
+#include <utility>
+
+/// Draws the meshes of one view: the solid ones from front to back, then the sky, then the see-through ones from back
+/// to front. Each patch is lit by just the lamps that reach it.
+class MeshPass {
+public:
+    /// A software driver works on one stretch of triangles while it is handed the next, if it is told where they end.
+    explicit MeshPass(bool flushesOften);
+
+    void Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky);
+
+    /// How many triangles have been handed to the driver since the last call.
+    int TakeTriangleCount() { return std::exchange(_triangles, 0); }
+
+private:
+    struct Item {
+        const MeshInstance* Instance = nullptr;
+        const Mesh::Patch* Patch = nullptr;
+        Extent Bounds;
+        float Distance = 0;
+    };
+
+    struct Variant {
+        int Lamps = 0; ///< None is the unlit shader.
+        bool Discards = false;
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    struct Program {
+        std::unique_ptr<Shader> Code;
+        bool KnowsView = false;
+    };
+
+    void Gather(std::span<const MeshInstance> instances);
+    void DrawItem(const Item& item);
+    void DrawSky();
+    Shader& UseLit(const Item& item);
+    Shader& Use(Variant variant);
+    void SetView(Shader& shader) const;
+    void SetSurface(Shader& shader, const MeshInstance& instance) const;
+
+    bool _flushesOften;
+    int _triangles = 0;
+    int _trianglesAtFlush = 0;
+    const View* _view = nullptr;
+    const Lighting* _lighting = nullptr;
+    std::vector<Item> _solid;
+    std::vector<Item> _seeThrough;
+    std::vector<std::pair<float, const Lighting::Lamp*>> _reaching;
+    std::map<Variant, Program> _programs;
+    std::unique_ptr<Shader> _sky;
+    std::shared_ptr<const Material> _plain;
+    Texture _white;
+    Texture _flat;
+};
