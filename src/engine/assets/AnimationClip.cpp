@@ -12,7 +12,8 @@ glm::quat Between(const glm::quat& from, const glm::quat& to, float share) {
     return glm::slerp(from, to, share);
 }
 
-template <class T> void SampleKeys(const AnimationClip::Keys<T>& keys, float time, T& value) {
+template <class T>
+void SampleKeys(const AnimationClip::Keys<T>& keys, float time, T& value) {
     if (keys.Times.empty()) {
         return;
     }

@@ -22,7 +22,8 @@ struct AnimationClip {
         std::string Name;
     };
 
-    template <class T> struct Keys {
+    template <class T>
+    struct Keys {
         std::vector<float> Times; ///< Rising. Empty when the clip leaves this alone.
         std::vector<T> Values;
     };

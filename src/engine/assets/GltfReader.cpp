@@ -155,8 +155,8 @@ private:
                     _contents.Shapes.Meshes.emplace_back().Append(mesh, placement);
                 else
                     _contents.Shapes.Meshes.push_back(std::move(mesh));
-                _contents.MaterialNames.push_back(primitive.material < 0 ? ""
-                                                                         : At(_file.materials, primitive.material).name);
+                _contents.MaterialNames.push_back(
+                    primitive.material < 0 ? "" : At(_file.materials, primitive.material).name);
             }
         }
         for (const int child : node.children)

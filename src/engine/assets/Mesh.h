@@ -66,7 +66,7 @@ struct Mesh {
     std::vector<std::uint32_t> Indices;
     std::vector<SkinWeights> Skin; ///< One for each vertex, or none for a rigid mesh.
     std::vector<Patch> Patches;
-    int Revision = 0; ///< Raised by whoever moves the vertices.
+    int Revision = 0;                             ///< Raised by whoever moves the vertices.
     std::shared_ptr<const Material> Surface;      ///< Never empty in a loaded model.
     mutable std::shared_ptr<MeshBuffers> Buffers; ///< The renderer's copy, made when first drawn.
 

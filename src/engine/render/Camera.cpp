@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Roster.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Screen.h"
 
 namespace {
 

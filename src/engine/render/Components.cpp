@@ -13,5 +13,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Add<Atmosphere, Bolt, BoneAttachment, Camera, CombinedScenery, MeshRenderer, Palette, ParticleSystem, PointLight, Trail>();
+    registry.Add<Atmosphere, Bolt, BoneAttachment, Camera, CombinedScenery, MeshRenderer, Palette, ParticleSystem,
+                 PointLight, Trail>();
 }

@@ -184,7 +184,8 @@ void ParticleSystem::Draw(QuadBatch& batch, const Camera& camera) {
         const float height = width * Aspect * (Aspect == 1 ? 1 : flicker) + Stretch * glm::length(particle.Velocity);
 
         Color color = ColorAt(particle.Age);
-        color.a *= flicker * (Facing == Facings::Ground ? 1 : glm::smoothstep(NEAR_FADE.x, NEAR_FADE.y, distance / width));
+        color.a *=
+            flicker * (Facing == Facings::Ground ? 1 : glm::smoothstep(NEAR_FADE.x, NEAR_FADE.y, distance / width));
         if (!(color.a > 0))
             continue;
         // Brought nearer along the line of sight and shrunk to match, it covers the same pixels.

@@ -21,8 +21,8 @@ public:
     static void SetTextureLevel(int halvings);
     static int TextureLevel();
 
-    /// Draws the cameras at the Screen's resolution. When they have all been switched off, it draws a blurred still of their last
-    /// view instead.
+    /// Draws the cameras at the Screen's resolution. When they have all been switched off, it draws a blurred still of
+    /// their last view instead.
     static void BeginFrame();
     /// What is added here is drawn over the cameras. In the Screen's pixels, from the bottom left.
     static QuadBatch& Overlay();

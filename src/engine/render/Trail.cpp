@@ -55,8 +55,8 @@ void Trail::Draw(QuadBatch& batch, const Camera& camera) {
         const Vec3 side = _blade ? Mat3(space) * _samples[i].Blade
                                  : Normalized(glm::cross(along, camera.GetNode().Position() - place)) *
                                        (Width * GrowthAt(age) * NodeScale() / 2);
-        const std::array<QuadVertex, 2> edge{{{place + side, {age, 0}, ColorAt(age)},
-                                              {place - side, {age, 1}, ColorAt(age)}}};
+        const std::array<QuadVertex, 2> edge{
+            {{place + side, {age, 0}, ColorAt(age)}, {place - side, {age, 1}, ColorAt(age)}}};
         if (i > 0)
             batch.AddQuad(before[0], edge[0], edge[1], before[1]);
         before = edge;

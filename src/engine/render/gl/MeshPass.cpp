@@ -33,7 +33,8 @@ Texture Uniform(glm::u8vec4 pixel) {
 } // namespace
 
 MeshPass::MeshPass(bool flushesOften)
-    : _flushesOften(flushesOften), _plain(Material::Plain()), _white(Uniform(glm::u8vec4(255))), _flat(Uniform({128, 128, 255, 255})) {}
+    : _flushesOften(flushesOften), _plain(Material::Plain()), _white(Uniform(glm::u8vec4(255))),
+      _flat(Uniform({128, 128, 255, 255})) {}
 
 void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting,
                     bool drawsSky) {
@@ -68,9 +69,8 @@ void MeshPass::Gather(std::span<const MeshInstance> instances) {
         }
     }
     // What stands in a room hides its floor and walls, never the other way round, so large patches come later.
-    std::ranges::stable_sort(_solid, {}, [](const Item& item) {
-        return item.Distance + 0.5f * glm::length(item.Bounds.Size());
-    });
+    std::ranges::stable_sort(_solid, {},
+                             [](const Item& item) { return item.Distance + 0.5f * glm::length(item.Bounds.Size()); });
     std::ranges::stable_sort(_seeThrough, std::greater(), &Item::Distance);
 }
 

@@ -13,7 +13,7 @@ public:
     QuadPass(const QuadPass&) = delete;
     QuadPass& operator=(const QuadPass&) = delete;
 
-    /// Draws the batch and empties it. 
+    /// Draws the batch and empties it.
     void Draw(QuadBatch& batch, const glm::mat4& viewProjection, Gl::Depth depth, bool blends = true);
 
     /// Pixels of the target for each pixel that a clip is given in.

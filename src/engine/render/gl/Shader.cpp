@@ -41,19 +41,33 @@ Shader::Shader(const std::string& vertexSource, const std::string& fragmentSourc
     }
 }
 
-Shader::~Shader() { glDeleteProgram(_program); }
+Shader::~Shader() {
+    glDeleteProgram(_program);
+}
 
-void Shader::Use() const { glUseProgram(_program); }
+void Shader::Use() const {
+    glUseProgram(_program);
+}
 
-void Shader::Set(const char* name, int value) { glUniform1i(Location(name), value); }
+void Shader::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
+}
 
-void Shader::Set(const char* name, float value) { glUniform1f(Location(name), value); }
+void Shader::Set(const char* name, float value) {
+    glUniform1f(Location(name), value);
+}
 
-void Shader::Set(const char* name, const glm::vec2& value) { glUniform2fv(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, const glm::vec2& value) {
+    glUniform2fv(Location(name), 1, &value.x);
+}
 
-void Shader::Set(const char* name, const glm::vec3& value) { glUniform3fv(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, const glm::vec3& value) {
+    glUniform3fv(Location(name), 1, &value.x);
+}
 
-void Shader::Set(const char* name, const glm::vec4& value) { glUniform4fv(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, const glm::vec4& value) {
+    glUniform4fv(Location(name), 1, &value.x);
+}
 
 void Shader::Set(const char* name, const glm::mat4& value) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
