@@ -6,6 +6,7 @@
 #include "bake/portrait/PortraitBaker.h"
 #include "bake/solid/SolidBaker.h"
 #include "bake/sound/SoundBaker.h"
+#include "bake/still/StillBaker.h"
 
 namespace bake {
 
@@ -21,6 +22,7 @@ void CopyYaml(Job& job) {
 
 std::vector<Baker> AllBakers() {
     std::vector<Baker> bakers;
+    bakers.push_back({"sprites/", ".stills.yaml", {"still", "picture", "solid", "image"}, BakeStills, 1});
     bakers.push_back({"sprites/", ".portraits.yaml", {"portrait", "image"}, BakePortraits});
     bakers.push_back({"sprites/", ".emblems.yaml", {"emblem", "image"}, BakeEmblems});
     bakers.push_back({"models/", ".solid.yaml", {"solid", "model"}, BakeSolids});

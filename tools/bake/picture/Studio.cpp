@@ -11,6 +11,10 @@ constexpr int SUPERSAMPLING = 2;
 constexpr float NEAR_PLANE = 0.02f;
 constexpr float FAR_AWAY = 1e9f;
 constexpr float CUTOUT_ALPHA = 0.4f;
+constexpr float CREASE_WIDTH = 0.02f; // Of the picture's height.
+constexpr float CREASE_DEPTH = 0.06f;
+constexpr float CREASE_DARKNESS = 0.65f;
+constexpr float DEPTH_LIFT = 10;     // Makes every depth of a parallel view positive.
 constexpr float HALO_WIDTH = 0.018f; // Of the picture's height.
 constexpr float HALO_STRENGTH = 1.1f;
 
@@ -143,6 +147,24 @@ SurfacePoint SurfaceAt(const Fragment& fragment, const ShadowMap& shadows) {
             .KeyShare = shadows.LitShare(triangle.Blend(&Vertex::Position, weights), normal)};
 }
 
+/// For each pixel, from 0 to 1, how little it is sunk behind those around it.
+Mask OpennessOf(Grid<Fragment>& fragments) {
+    Mask depths(fragments.Width, fragments.Height);
+    Mask covered = depths;
+    fragments.ForEach([&](int x, int y, const Fragment& fragment) {
+        covered.At(x, y) = fragment.Face ? 1 : 0;
+        depths.At(x, y) = fragment.Face ? fragment.Depth + DEPTH_LIFT : 0;
+    });
+    const float reach = CREASE_WIDTH * static_cast<float>(fragments.Height);
+    const Mask around = Blurred(depths, reach);
+    covered = Blurred(std::move(covered), reach);
+    depths.ForEach([&](int x, int y, float& value) {
+        const float sunk = value > 0 ? value - around.At(x, y) / covered.At(x, y) : 0;
+        value = 1 - CREASE_DARKNESS * glm::smoothstep(0.0f, CREASE_DEPTH, sunk);
+    });
+    return depths;
+}
+
 void AddHalo(Image& picture, const Image& glow) {
     std::array<Mask, 3> spread;
     for (int channel = 0; channel < 3; ++channel) {
@@ -190,12 +212,14 @@ Image Photograph(const Model& model, const Shot& shot, Materials& materials) {
     for (const Triangle& triangle : triangles)
         Draw(triangle, shot.FieldOfView, fragments);
 
+    const Mask openness = shot.ShadesCreases ? OpennessOf(fragments) : Mask(size.x, size.y, 1);
     Image picture(size.x, size.y);
     Image glow(size.x, size.y);
     fragments.ForEach([&](int x, int y, const Fragment& fragment) {
         if (!fragment.Face)
             return;
         SurfacePoint point = SurfaceAt(fragment, shadows);
+        point.Openness *= openness.At(x, y);
         // Even a parallel view is lit as if from close by, or every flat face would mirror one colour.
         const Vec2 place = Vec2(x, y) / Vec2(size) - 0.5f;
         point.Sight = glm::normalize(Vec3(place.x, -place.y, 1));

@@ -12,6 +12,8 @@ struct Shot {
     Mat4 View{1};
     /// Degrees from top to bottom. With 0 the view is parallel and shows y from -1 to 1.
     float FieldOfView = 0;
+    /// Darkens what lies behind its surroundings, for a parallel view of a model with no occlusion of its own.
+    bool ShadesCreases = false;
 };
 
 /// Turns a model so that it is seen from `yaw` degrees round from its face and `pitch` degrees above.
