@@ -1,12 +1,14 @@
 #include "bake/Bakers.h"
 
 #include "bake/emblem/EmblemBaker.h"
+#include "bake/font/FontBaker.h"
 #include "bake/material/MaterialBaker.h"
 #include "bake/music/MusicBaker.h"
 #include "bake/portrait/PortraitBaker.h"
 #include "bake/solid/SolidBaker.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/still/StillBaker.h"
+#include "bake/sprite/SpriteBaker.h"
 
 namespace bake {
 
@@ -29,6 +31,8 @@ std::vector<Baker> AllBakers() {
     bakers.push_back({"materials/", ".material.yaml", {"material", "image"}, BakeMaterials});
     bakers.push_back({"music/", ".abc", {"music", "sound"}, BakeMusic});
     bakers.push_back({"sounds/", ".sounds.yaml", {"sound"}, BakeSounds});
+    bakers.push_back({"sprites/", ".svg", {"sprite", "image"}, BakeSprites});
+    bakers.push_back({"fonts/", ".yaml", {"font"}, BakeFont});
     bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
     bakers.push_back({"config/", ".yaml", {}, CopyYaml});
     bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});

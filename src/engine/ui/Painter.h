@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/Area.h"
+
+#include <vector>
+
+class QuadBatch;
+class Texture;
+
+/// Draws rectangles given in an element's own units, cut to the masks that it stands under.
+class Painter {
+public:
+    /// The whole of a texture, whose v runs downwards.
+    static constexpr Area WHOLE_TEXTURE{{0, 1}, {1, 0}};
+
+    explicit Painter(QuadBatch& batch) : _batch(batch) {}
+
+    /// Sets the way from the element's units to the batch's, and how many pixels one of them covers.
+    void SetSpace(const Mat4& toBatch, float pixelsPerUnit);
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// The nearest point that falls on a pixel's corner, where the space is upright on the screen.
+    Vec2 Snapped(const Vec2& point) const;
+
+    /// From now on only what lies inside this convex outline shows. Its corners run anticlockwise.
+    void PushMask(std::vector<Vec2> outline);
+    void PopMask() { _masks.pop_back(); }
+
+    /// No texture draws plain colour.
+    void Draw(const Texture* texture, const Area& area, const Area& uv, const Color& bottom, const Color& top);
+    void Draw(const Texture* texture, const Area& area, const Area& uv, const Color& color) {
+        Draw(texture, area, uv, color, color);
+    }
+
+private:
+    Vec3 ToBatch(const Vec2& point) const { return _toBatch * Vec4(point, 0, 1); }
+
+    QuadBatch& _batch;
+    Mat4 _toBatch{1};
+    float _pixelsPerUnit = 1;
+    bool _isPixelAligned = false;
+    std::vector<std::vector<Vec2>> _masks;
+};
