@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Components.h"
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioListener, AudioSource>();
-#include "engine/render/Components.h"
-
-void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
+    RegisterInterfaceComponents(registry);
 }

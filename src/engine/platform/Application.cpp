@@ -11,6 +11,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/text/GlyphAtlas.h"
 
 #include <chrono>
 #include <thread>
@@ -39,6 +42,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     Time::Reset();
     Random::Seed(_options.Seed);
     Input::Reset();
+    Pointers::Reset();
     Audio::StartUp(_options.HasSound);
     Screen::SetSize(_options.Size);
     Screen::SetResolutionShare(1);
@@ -79,6 +83,7 @@ void Application::Update(double seconds) {
     Time::BeginFrame(seconds);
     Input::BeginFrame();
     FrameLoop::RunFirstFrames();
+    Pointers::Dispatch();
 
     while (Time::NextPhysicsStep()) {
         FrameLoop::Run(Phase::PhysicsStep);
@@ -98,7 +103,9 @@ void Application::Draw() {
     if (!_display)
         OpenDisplay(Display::Mode::Offscreen);
     Renderer::BeginFrame();
+    Interface::Draw(Renderer::Overlay());
     Renderer::EndFrame();
+    GlyphAtlas::Tidy();
 }
 
 void Application::OpenDisplay(Display::Mode mode) {
@@ -111,6 +118,7 @@ void Application::ShutDown() {
     Scene::Clear();
     Audio::ShutDown();
     Templates::Clear();
+    GlyphAtlas::Clear();
     Renderer::Stop();
     Assets::SetFolders({});
     Screen::SetCanDraw(false);
