@@ -2,10 +2,13 @@
 
 #include "combat/Components.h"
 #include "data/Components.h"
+#include "data/DevelopmentBuildManager.h"
 #include "engine/Components.h"
 #include "engine/scene/Scene.h"
 #include "props/Components.h"
 #include "services/Components.h"
+#include "state/AdventureProgressManager.h"
+#include "state/GameGlobalData.h"
 #include "ui/hero/Components.h"
 #include "ui/items/Components.h"
 #include "ui/kit/Components.h"
@@ -30,7 +33,12 @@ void RegisterComponents() {
     RegisterShellComponents(registry);
 }
 
-void ResetState() {}
+void ResetState() {
+    GameGlobalData::Reset();
+    AdventureProgressManager::Reset();
+    DevelopmentBuildManager::SetCreateCharacterLevel(1);
+    GameGlobals::SceneToLoad.clear();
+}
 
 void Launch(const std::string& scene) {
     if (!scene.empty() && !Scene::Exists(scene))

@@ -1,3 +1,8 @@
 #include "data/Components.h"
 
-void RegisterDataComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "data/GameDataManager.h"
+#include "data/SqlManagerDisconnector.h"
+
+void RegisterDataComponents(ComponentRegistry& registry) {
+    registry.Add<GameDataManager, SqlManagerDisconnector>();
+}

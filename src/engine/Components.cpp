@@ -4,10 +4,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/storage/SqlManager.h"
 #include "engine/ui/Components.h"
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioListener, AudioSource>();
     RegisterRenderComponents(registry);
     RegisterInterfaceComponents(registry);
+    registry.Add<SqlManager>();
 }

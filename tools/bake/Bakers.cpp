@@ -7,8 +7,9 @@
 #include "bake/portrait/PortraitBaker.h"
 #include "bake/solid/SolidBaker.h"
 #include "bake/sound/SoundBaker.h"
-#include "bake/still/StillBaker.h"
 #include "bake/sprite/SpriteBaker.h"
+#include "bake/sql/SqlBaker.h"
+#include "bake/still/StillBaker.h"
 
 namespace bake {
 
@@ -33,6 +34,7 @@ std::vector<Baker> AllBakers() {
     bakers.push_back({"sounds/", ".sounds.yaml", {"sound"}, BakeSounds});
     bakers.push_back({"sprites/", ".svg", {"sprite", "image"}, BakeSprites});
     bakers.push_back({"fonts/", ".yaml", {"font"}, BakeFont});
+    bakers.push_back({"databases/", ".sql", {"sql"}, BakeDatabase});
     bakers.push_back({"animation/controllers/", ".yaml", {}, CopyYaml});
     bakers.push_back({"config/", ".yaml", {}, CopyYaml});
     bakers.push_back({"scenes/", ".yaml", {}, CopyYaml});

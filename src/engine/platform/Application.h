@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Display.h"
+#include "engine/storage/FolderLock.h"
 
 #include <memory>
 #include <optional>
@@ -46,5 +47,6 @@ private:
     void ShutDown();
 
     Options _options;
+    FolderLock _dataFolderLock{_options.DataFolder};
     std::unique_ptr<Display> _display;
 };

@@ -15,4 +15,7 @@ inline constexpr const char* YARDSTICK = "plain_pass";
 
 std::vector<Benchmark> AllBenchmarks();
 
+/// Loading the largest saves: every hero with a full bag, and a full stash.
+void BenchFullLoad(Driver& driver);
+
 } // namespace playtest

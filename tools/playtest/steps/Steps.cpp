@@ -5,6 +5,7 @@ namespace playtest {
 Steps AllSteps() {
     Steps steps;
     AddBasicSteps(steps);
+    AddSaveSteps(steps);
     return steps;
 }
 

@@ -8,5 +8,6 @@ namespace playtest {
 Steps AllSteps();
 
 void AddBasicSteps(Steps& steps);
+void AddSaveSteps(Steps& steps);
 
 } // namespace playtest

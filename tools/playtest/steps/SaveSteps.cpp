@@ -1,0 +1,55 @@
+#include "data/AccountResourceManager.h"
+#include "data/GameDataManager.h"
+#include "playtest/SaveSetup.h"
+#include "playtest/steps/Steps.h"
+
+namespace playtest {
+
+namespace {
+
+using Location = GameGlobals::ItemLocationDictionary;
+
+void CreateHero(Driver&, const Arguments& arguments) {
+    SaveSetup::CreateHero(arguments.Text(0), RoundToInt(arguments.Number(1, 1)), arguments.Text(2, "Tester"));
+}
+
+void GiveItems(Location location, Driver&, const Arguments& arguments) {
+    const int count = RoundToInt(arguments.Number(1, 1));
+    if (arguments.Text(0) == "assorted")
+        return SaveSetup::GiveAssortedItems(count, location);
+    for (int i = 0; i < count; ++i)
+        SaveSetup::GiveItem(arguments.Text(0), location);
+}
+
+void GiveResource(Driver&, const Arguments& arguments) {
+    SaveSetup::LoadGameData();
+    const auto resource = RequireRecord(GameGlobalData::Resource, &ResourceDTO::ResourceSprite, arguments.Text(0));
+    AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RoundToInt(arguments.Number(1)));
+}
+
+void ChangeSaves(Driver&, const Arguments& arguments) {
+    SaveSetup::LoadGameData();
+    SaveSetup::Sql(arguments.Text(0));
+    GameDataManager::Instance->ReloadData();
+    if (const auto playing = GameGlobalData::CurrentCharacter.BaseData)
+        GameGlobalData::SetCurrentCharacter(playing->ID);
+}
+
+void ExpectSql(Driver&, const Arguments& arguments) {
+    if (const std::string result = SaveSetup::Sql(arguments.Text(0)); result != arguments.Text(1))
+        throw Failure("the saves say \"" + result + "\"");
+}
+
+} // namespace
+
+void AddSaveSteps(Steps& steps) {
+    steps["hero"] = CreateHero;
+    steps["give bag"] = std::bind_front(GiveItems, Location::Bag);
+    steps["give worn"] = std::bind_front(GiveItems, Location::Equipment);
+    steps["give stash"] = std::bind_front(GiveItems, Location::Stash);
+    steps["give resource"] = GiveResource;
+    steps["sql"] = ChangeSaves;
+    steps["expect sql"] = ExpectSql;
+}
+
+} // namespace playtest
