@@ -3,6 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Components.h"
+#include "engine/navigation/PathGrid.h"
+#include "engine/navigation/PathMover.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/storage/SqlManager.h"
 #include "engine/ui/Components.h"
@@ -12,4 +15,6 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterInterfaceComponents(registry);
     registry.Add<SqlManager>();
+    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterMover>();
+    registry.Add<PathGrid, PathMover>();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BoneAttachment.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +88,7 @@ void Application::Update(double seconds) {
 
     while (Time::NextPhysicsStep()) {
         FrameLoop::Run(Phase::PhysicsStep);
+        Physics::SenseTriggers();
     }
     FrameLoop::Run(Phase::Frame);
     Routine::ResumeDue();
