@@ -1,11 +1,13 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Components.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/navigation/PathMover.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/render/Components.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/storage/SqlManager.h"
 #include "engine/ui/Components.h"
@@ -17,4 +19,6 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<SqlManager>();
     registry.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterMover>();
     registry.Add<PathGrid, PathMover>();
+    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterMover>();
+    registry.Add<PathGrid, PathMover, Animator>();
 }

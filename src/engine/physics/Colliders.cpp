@@ -1,5 +1,6 @@
 #include "engine/physics/Colliders.h"
 
+#include "engine/assets/Model.h"
 #include "engine/physics/ColliderSet.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
@@ -61,4 +62,20 @@ void CapsuleCollider::OnCreate() {
 
 Shape CapsuleCollider::MakeShape(const Vec3& scale) const {
     return CapsuleShape{Radius * std::max(scale.x, scale.z), Height * scale.y};
+}
+
+void MeshCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("Model", Model);
+}
+
+Shape MeshCollider::MakeShape(const Vec3&) const {
+    // A mirrored node has a scale that its lengths do not tell.
+    const Mat3 stretch = Mat3(glm::inverse(GetNode().Rotation())) * Mat3(GetNode().WorldMatrix());
+    TriangleShape triangles;
+    for (const Mesh& mesh : Model->Meshes) {
+        for (const std::uint32_t index : mesh.Indices)
+            triangles.Corners.push_back(stretch * mesh.Vertices[index].Position);
+    }
+    return triangles;
 }

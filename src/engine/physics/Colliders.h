@@ -48,3 +48,14 @@ public:
 protected:
     Shape MakeShape(const Vec3& scale) const override;
 };
+
+/// The triangles of a model at rest. It is a skin, with nothing inside.
+class MeshCollider : public Collider {
+public:
+    Asset<::Model> Model;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    Shape MakeShape(const Vec3& scale) const override;
+};
