@@ -110,6 +110,12 @@ void Application::Draw() {
     GlyphAtlas::Tidy();
 }
 
+void Application::Resize(glm::ivec2 size) {
+    Screen::SetSize(size);
+    if (_display)
+        _display->Resize(size);
+}
+
 void Application::OpenDisplay(Display::Mode mode) {
     _display = std::make_unique<Display>(_options.Title, Screen::Size(), mode);
     Screen::SetCanDraw(true);

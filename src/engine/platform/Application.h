@@ -35,6 +35,8 @@ public:
     void Update(double seconds);
     /// Draws the game as it stands, opening an offscreen display if there is none.
     void Draw();
+    /// As when the player drags the window to another size.
+    void Resize(glm::ivec2 size);
 
     static std::filesystem::path AssetFolder();
     static const std::filesystem::path& DataFolder();

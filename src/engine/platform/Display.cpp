@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int DEPTH_BITS = 24;
@@ -104,6 +106,16 @@ void Display::FollowGameState() {
     if (Input::HasTextFocus() != static_cast<bool>(SDL_IsTextInputActive()))
         Input::HasTextFocus() ? SDL_StartTextInput() : SDL_StopTextInput();
     Screen::IsSleepAllowed() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void Display::Resize(glm::ivec2 size) {
+    // An offscreen window keeps the surface that it was made with, so the context moves on to a new window.
+    SDL_Window* window = SDL_CreateWindow(SDL_GetWindowTitle(_window), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, SDL_GetWindowFlags(_window));
+    if (!window || SDL_GL_MakeCurrent(window, _context) != 0)
+        Fail("cannot resize the window");
+    SDL_DestroyWindow(std::exchange(_window, window));
+    SDL_GL_MakeCurrent(_window, _context);
 }
 
 void Display::Present() {

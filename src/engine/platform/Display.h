@@ -23,6 +23,7 @@ public:
     /// Minimised, or behind another app on a phone.
     bool IsInBackground() const { return _isInBackground; }
     void Present();
+    void Resize(glm::ivec2 size);
 
     static std::filesystem::path ProgramFolder();
     /// The folder that the system gives a program of this name for its data.

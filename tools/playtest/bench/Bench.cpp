@@ -1,5 +1,6 @@
 #include "playtest/bench/Bench.h"
 
+#include "engine/render/Renderer.h"
 #include "playtest/bench/Benchmarks.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,7 @@ void Report(std::string_view name, double value) {
 void PlayAndDraw(Driver& driver) {
     driver.Step();
     driver.App().Draw();
+    Renderer::Finish();
 }
 
 void RunBenchmarks(const Settings& settings, const std::string& only) {

@@ -1,5 +1,7 @@
+#include "app/ScreenSize.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "playtest/Pictures.h"
 #include "playtest/steps/Steps.h"
 
 namespace playtest {
@@ -42,6 +44,13 @@ void AddBasicSteps(Steps& steps) {
     steps["until scene"] = UntilScene;
     steps["expect scene"] = ExpectScene;
     steps["expect quit"] = ExpectQuit;
+    steps["resize"] = [](Driver& driver, const Arguments& arguments) {
+        driver.App().Resize(ParseScreenSize(arguments.Text(0)));
+        driver.Step();
+    };
+    steps["shot"] = [](Driver& driver, const Arguments& arguments) {
+        SavePicture(driver, arguments.Text(0), Capture(driver));
+    };
 
     steps["key"] = [](Driver& driver, const Arguments& arguments) {
         driver.Press(arguments.Text(0), arguments.Number(1, 0));

@@ -1,0 +1,19 @@
+#include "engine/render/Renderer.h"
+#include "playtest/bench/Benchmarks.h"
+
+namespace playtest {
+
+void MeasurePlainPass(Driver& driver) {
+    constexpr int PASSES = 300;
+    PlayAndDraw(driver);
+    Timings timings;
+    for (int i = 0; i < PASSES; ++i) {
+        timings.Measure([] {
+            Renderer::DrawPlainPass();
+            Renderer::Finish();
+        });
+    }
+    Report("plain_pass_ms", timings.Median());
+}
+
+} // namespace playtest
