@@ -4,6 +4,7 @@
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/view/Studio.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@ struct Request {
     Settings Common;
     std::string File;
     std::string Only;
+    Shoot View;
 };
 
 void Run(const Request& request) {
@@ -52,6 +54,11 @@ void AddVerbs(CLI::App& app, Request& request) {
     gallery->add_option("DIR", request.Common.PictureFolder, "Where the pictures go")->required();
     gallery->add_option("--only", request.Only, "Just the scripts with this in their name");
     gallery->callback([&] { MakeGallery(request.Common, request.Only); });
+
+    CLI::App* view = app.add_subcommand("view", "Photographs templates and models in the game's light");
+    view->add_option("FILE", request.File, "The sheet to write")->required();
+    request.View.AddOptions(*view);
+    view->callback([&] { WriteSheet(request.Common, request.View, request.File); });
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");
     bench->add_option("--only", request.Only, "Just the benchmarks with this in their name");

@@ -84,12 +84,7 @@ std::vector<Camera*> ScreenCameras() {
 
 std::unique_ptr<Texture> TakeStill(const Camera& camera) {
     const glm::ivec2 size = glm::max(Screen::Size() / STILL_SHRINK, 1);
-    std::unique_ptr<RenderTarget> target;
-    RenderTarget::Bind(target, size);
-    drawing->Scene.Draw(camera, size, true);
-    Bitmap pixels = RenderTarget::ReadBound(size).Halved().Blurred();
-    BindFrame();
-    return std::make_unique<Texture>(std::move(pixels), Texture::Use::Canvas);
+    return std::make_unique<Texture>(Renderer::Photograph(camera, size).Halved().Blurred(), Texture::Use::Canvas);
 }
 
 void DrawWithoutCameras() {
@@ -163,6 +158,15 @@ Bitmap Renderer::Capture() {
     for (glm::u8vec4& pixel : frame.Pixels)
         pixel.a = UINT8_MAX;
     return frame;
+}
+
+Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
+    std::unique_ptr<RenderTarget> target;
+    RenderTarget::Bind(target, size);
+    drawing->Scene.Draw(camera, size, true);
+    Bitmap pixels = RenderTarget::ReadBound(size);
+    BindFrame();
+    return pixels;
 }
 
 void Renderer::DrawInto(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, const Camera& camera) {

@@ -31,6 +31,8 @@ public:
 
     /// The frame that has just ended, at the window's size. To be called before the buffers are swapped.
     static Bitmap Capture();
+    /// What one camera sees, in the light of the last frame.
+    static Bitmap Photograph(const Camera& camera, glm::ivec2 size);
     /// Draws a camera into a target of its own, without disturbing the frame.
     static void DrawInto(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, const Camera& camera);
 

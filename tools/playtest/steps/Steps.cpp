@@ -6,6 +6,7 @@ Steps AllSteps() {
     Steps steps;
     AddBasicSteps(steps);
     AddSaveSteps(steps);
+    AddViewSteps(steps);
     return steps;
 }
 

@@ -9,5 +9,6 @@ Steps AllSteps();
 
 void AddBasicSteps(Steps& steps);
 void AddSaveSteps(Steps& steps);
+void AddViewSteps(Steps& steps);
 
 } // namespace playtest
