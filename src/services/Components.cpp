@@ -1,3 +1,9 @@
 #include "services/Components.h"
 
-void RegisterServiceComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "services/AssetManager.h"
+#include "services/MusicPlayer.h"
+#include "services/UISFXPlayer.h"
+
+void RegisterServiceComponents(ComponentRegistry& registry) {
+    registry.Add<AssetManager, MusicPlayer, UISFXPlayer>();
+}

@@ -29,6 +29,12 @@ public:
     explicit operator bool() const { return !_path.empty(); }
     bool operator==(const Template&) const = default;
 
+    /// The same template, known by another of its root's components.
+    template <class Other>
+    Template<Other> As() const {
+        return Template<Other>(_path);
+    }
+
     /// The original, to read fields from.
     const Node& Root() const {
         if (_path.empty())

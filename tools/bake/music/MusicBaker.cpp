@@ -14,7 +14,7 @@
 namespace bake {
 namespace {
 
-constexpr float MUSIC_DECIBELS = -25; // Well below the blows, which must cut through it.
+constexpr float MUSIC_DECIBELS = -23; // Well below the blows, which must cut through it.
 constexpr float LOUDNESS_WINDOW_SECONDS = 20;
 
 /// The converter exits happily after a bar that is too short, so its report is read instead.
