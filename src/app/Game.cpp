@@ -12,6 +12,7 @@
 #include "ui/hero/Components.h"
 #include "ui/items/Components.h"
 #include "ui/kit/Components.h"
+#include "ui/kit/UIGlobalContext.h"
 #include "ui/shell/Components.h"
 #include "world/Components.h"
 
@@ -38,6 +39,7 @@ void ResetState() {
     AdventureProgressManager::Reset();
     DevelopmentBuildManager::SetCreateCharacterLevel(1);
     GameGlobals::SceneToLoad.clear();
+    UIGlobalContext::Reset();
 }
 
 void Launch(const std::string& scene) {

@@ -10,5 +10,6 @@ Steps AllSteps();
 void AddBasicSteps(Steps& steps);
 void AddSaveSteps(Steps& steps);
 void AddViewSteps(Steps& steps);
+void AddInterfaceSteps(Steps& steps);
 
 } // namespace playtest
