@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "services/UISFXPlayer.h"
 #include "ui/kit/UIGlobalContext.h"
 
 namespace {
@@ -36,6 +37,8 @@ void UIWindow::OnFirstFrame() {
     _isCounted = true;
     if (BackgroundImage)
         BackgroundImage->SetEnabled(UIGlobalContext::ShowPopupBackground);
+    if (!OpensSilently())
+        UISFXPlayer::Instance->PlayOpenPopup();
 }
 
 void UIWindow::OnDestroy() {
@@ -46,6 +49,8 @@ void UIWindow::OnDestroy() {
 }
 
 void UIWindow::CloseWithSound(const Event<>& closed) {
+    if (_state != State::Closing)
+        UISFXPlayer::Instance->PlayClosePopup();
     Close(closed);
 }
 
