@@ -1,5 +1,7 @@
 #include "bake/Bakers.h"
 
+#include "bake/sculpt/SculptBaker.h"
+
 #include "bake/emblem/EmblemBaker.h"
 #include "bake/font/FontBaker.h"
 #include "bake/material/MaterialBaker.h"
@@ -26,6 +28,7 @@ void CopyYaml(Job& job) {
 std::vector<Baker> AllBakers() {
     std::vector<Baker> bakers;
     bakers.push_back({"sprites/", ".stills.yaml", {"still", "picture", "solid", "image"}, BakeStills, 1});
+    bakers.push_back({"models/", ".sculpt.yaml", {"sculpt", "clip", "model", "image"}, BakeSculpt});
     bakers.push_back({"sprites/", ".portraits.yaml", {"portrait", "image"}, BakePortraits});
     bakers.push_back({"sprites/", ".emblems.yaml", {"emblem", "image"}, BakeEmblems});
     bakers.push_back({"models/", ".solid.yaml", {"solid", "model"}, BakeSolids});
