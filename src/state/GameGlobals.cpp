@@ -1,6 +1,7 @@
 #include "state/GameGlobals.h"
 
 #include "engine/core/Text.h"
+#include "engine/physics/Physics.h"
 
 namespace GameGlobals {
 
@@ -24,6 +25,14 @@ std::string FormattedNumberText(int amount) {
     if (amount >= 10'000)
         return FormatNumber(amount / 1e3, amount >= 100'000 ? "0.#k" : "0.##k");
     return FormatNumber(amount, "#,0");
+}
+
+Vec3 GetGroundPosition(const Vec3& initialPosition) {
+    constexpr float START_HEIGHT = 10;
+    constexpr float DEPTH = 20;
+    const auto hit = Physics::Raycast({initialPosition.x, START_HEIGHT, initialPosition.z}, -Axis::UP, DEPTH,
+                                      LayerMask::Of({"Walkable"}));
+    return hit ? hit->Point : initialPosition;
 }
 
 EquipmentSlotDictionary GetItemSlot(ItemTypesDictionary itemTypeID) {
