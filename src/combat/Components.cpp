@@ -1,3 +1,7 @@
 #include "combat/Components.h"
 
-void RegisterCombatComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "combat/BowString.h"
+
+void RegisterCombatComponents(ComponentRegistry& registry) {
+    registry.Add<BowString>();
+}

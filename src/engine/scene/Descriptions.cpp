@@ -16,6 +16,7 @@ const std::string TEMPLATES = "templates/";
 constexpr std::string_view SET_ENDING = ".set.yaml";
 constexpr std::string_view REMOVE = "remove";
 constexpr std::string_view NUMBER_MARK = "$i";
+constexpr std::string_view NAME_MARK = "$name";
 constexpr std::array NODE_VALUES{"tag", "layer", "active", "position", "rotation", "scale"};
 constexpr std::array STRUCTURE_KEYS{"extends", "abstract", "count", "components", "children"};
 
@@ -78,11 +79,25 @@ void ApplyField(DataNode& node, const DataNode& value) {
     MapAt(*target, value.Key(), value).Merge(value);
 }
 
-void PutNumber(DataNode& data, const std::string& number) {
+void FillIn(DataNode& data, std::string_view mark, const std::string& text) {
     if (data.IsScalar())
-        data.SetText(ReplaceAll(data.Text(), NUMBER_MARK, number));
+        data.SetText(ReplaceAll(data.Text(), mark, text));
     for (DataNode& item : data.Items())
-        PutNumber(item, number);
+        FillIn(item, mark, text);
+}
+
+/// The templates that one entry of a set stands for, by name: itself, or one for each of its `endings`.
+std::map<std::string, DataNode> TemplatesOf(const DataNode& entry) {
+    if (!entry.Has("endings"))
+        return {{entry.Key(), entry}};
+    std::map<std::string, DataNode> templates;
+    for (const DataNode& ending : entry["endings"]) {
+        const std::string name = entry.Key() + ending.Text();
+        DataNode& one = templates[name] = entry;
+        one.Remove("endings");
+        FillIn(one, NAME_MARK, name);
+    }
+    return templates;
 }
 
 } // namespace
@@ -123,9 +138,11 @@ void Descriptions::ReadSetsIn(const std::string& folder) {
         const DataNode file = Assets::ReadData(fmt::format("{}{}{}{}", TEMPLATES, folder, set, SET_ENDING));
         RequireMap(file);
         for (const DataNode& entry : file) {
-            const std::string name = folder + entry.Key();
-            if (Assets::Exists(TEMPLATES + name + ".yaml") || !_written.emplace(name, entry).second)
-                entry.Fail(fmt::format("there is another template called \"{}\"", name));
+            for (const auto& [bareName, written] : TemplatesOf(entry)) {
+                const std::string name = folder + bareName;
+                if (Assets::Exists(TEMPLATES + name + ".yaml") || !_written.emplace(name, written).second)
+                    entry.Fail(fmt::format("there is another template called \"{}\"", name));
+            }
         }
     }
 }
@@ -188,7 +205,7 @@ void Descriptions::ApplyChildren(DataNode& children, const DataNode& written) {
         }
         for (int number = 1, count = child["count"].As<int>(); number <= count; ++number) {
             DataNode numbered = child;
-            PutNumber(numbered, std::to_string(number));
+            FillIn(numbered, NUMBER_MARK, std::to_string(number));
             ApplyChild(children, child.Key() + std::to_string(number), numbered);
         }
     }

@@ -122,7 +122,7 @@ TEST_F(SceneTest, ACopyRefersToItsOwnNodesAndKeepsOutsideReferences) {
 
 TEST_F(SceneTest, TemplatesExtendNestAndOverride) {
     AddAsset("templates/test/Family.yaml", FAMILY);
-    AddAsset("templates/test/Small.set.yaml", "Far: {position: [0, 0, 2], layer: Enemy}");
+    AddAsset("templates/test/Small.set.yaml", "F: {endings: [ar, og], tag: $name, position: [0, 0, 2], layer: Enemy}");
     Node& root = Spawn(R"(
 rotation: [0, 90, 0]
 children:
@@ -135,6 +135,7 @@ children:
     EXPECT_EQ(root.Find("**/Shown"), nullptr);
     EXPECT_EQ(root.Find("**/Hidden")->GetLayer(), Layer::Named("Enemy"));
     EXPECT_NEAR(root.Find("Kin/Hidden")->Position().x, 2, 1e-5);
+    EXPECT_EQ(root.Find("Kin")->Tag(), "Far");
     EXPECT_EQ(root.Find("Key2")->Require<Witness>().Number, 2);
 }
 
