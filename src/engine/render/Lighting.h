@@ -8,10 +8,10 @@ class Texture;
 
 /// The light and the air of a place, apart from its lamps.
 struct Ambience {
-    Color SkyLight{0.27f, 0.31f, 0.42f, 1};    ///< Falls on what faces up.
-    Color GroundLight{0.22f, 0.18f, 0.17f, 1}; ///< Falls on what faces down.
-    Color EyeLight{0.62f, 0.56f, 0.5f, 1};     ///< Comes from the viewer, so that what is close can always be read.
-    Color RimLight{0.55f, 0.66f, 0.9f, 1};     ///< Outlines the renderers that ask for it.
+    Color SkyLight{0.29f, 0.36f, 0.52f, 1};  ///< Falls on what faces up.
+    Color GroundLight{0.2f, 0.2f, 0.26f, 1}; ///< Falls on what faces down.
+    Color EyeLight{0.62f, 0.56f, 0.5f, 1};   ///< Comes from the viewer, so that what is close can always be read.
+    Color RimLight{0.55f, 0.66f, 0.9f, 1};   ///< Outlines the renderers that ask for it.
     Color FogColor{0.05f, 0.06f, 0.09f, 1};
     float FogDensity = 0.04f; ///< One over the distance at which fog hides half.
     Color Zenith{0.02f, 0.03f, 0.08f, 1};

@@ -17,6 +17,7 @@ constexpr std::string_view SET_ENDING = ".set.yaml";
 constexpr std::string_view REMOVE = "remove";
 constexpr std::string_view NUMBER_MARK = "$i";
 constexpr std::string_view NAME_MARK = "$name";
+constexpr std::string_view ENDING_MARK = "$e";
 constexpr std::array NODE_VALUES{"tag", "layer", "active", "position", "rotation", "scale"};
 constexpr std::array STRUCTURE_KEYS{"extends", "abstract", "count", "components", "children"};
 
@@ -88,14 +89,15 @@ void FillIn(DataNode& data, std::string_view mark, const std::string& text) {
 
 /// The templates that one entry of a set stands for, by name: itself, or one for each of its `endings`.
 std::map<std::string, DataNode> TemplatesOf(const DataNode& entry) {
-    if (!entry.Has("endings"))
-        return {{entry.Key(), entry}};
+    const bool isEndingPlaced = entry.Key().find(ENDING_MARK) != std::string::npos;
+    const std::string pattern = isEndingPlaced ? entry.Key() : entry.Key() + std::string(ENDING_MARK);
     std::map<std::string, DataNode> templates;
-    for (const DataNode& ending : entry["endings"]) {
-        const std::string name = entry.Key() + ending.Text();
+    for (const std::string& ending : entry.Get("endings", std::vector{std::string()})) {
+        const std::string name = ReplaceAll(pattern, ENDING_MARK, ending);
         DataNode& one = templates[name] = entry;
         one.Remove("endings");
         FillIn(one, NAME_MARK, name);
+        FillIn(one, ENDING_MARK, ending);
     }
     return templates;
 }

@@ -18,5 +18,6 @@ std::vector<Benchmark> AllBenchmarks();
 /// Loading the largest saves: every hero with a full bag, and a full stash.
 void BenchFullLoad(Driver& driver);
 void MeasurePlainPass(Driver& driver);
+void MeasureTitle(Driver& driver);
 
 } // namespace playtest

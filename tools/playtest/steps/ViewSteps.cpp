@@ -1,3 +1,4 @@
+#include "playtest/Pictures.h"
 #include "playtest/steps/Steps.h"
 #include "playtest/view/Studio.h"
 
@@ -15,10 +16,10 @@ void AddViewSteps(Steps& steps) {
         shoot.AddOptions(options);
         options.parse(lastFirst);
 
-        const std::filesystem::path folder = driver.GetSettings().PictureFolder / arguments.Text(0);
-        for (const Series& series : Photograph(driver, shoot))
-            Tile(series.Pictures, shoot.Columns)
-                .WritePng(folder / std::filesystem::path(series.Subject + ".png").filename());
+        for (const Series& series : Photograph(driver, shoot)) {
+            const auto file = arguments.Text(0) / std::filesystem::path(series.Subject + ".png").filename();
+            SavePicture(driver, file, shoot.Sheet(series.Pictures));
+        }
     };
 }
 

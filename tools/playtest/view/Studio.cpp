@@ -8,6 +8,7 @@
 #include "engine/scene/Descriptions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "playtest/Pictures.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -153,6 +154,10 @@ void Shoot::AddOptions(CLI::App& app) {
     app.add_option("--columns", Columns, "Pictures in a row");
 }
 
+Bitmap Shoot::Sheet(const std::vector<Bitmap>& pictures) const {
+    return ContactSheet(pictures, Columns > 0 ? Columns : std::max(SHEET_WIDTH / Cell.x, 1));
+}
+
 std::vector<Series> Photograph(Driver& driver, const Shoot& shoot) {
     driver.Restart();
     Node& studio = Template<>("Studio").Instantiate();
@@ -173,21 +178,9 @@ std::vector<Series> Photograph(Driver& driver, const Shoot& shoot) {
             subject.DestroyNow();
         }
     }
+    if (all.empty())
+        throw Failure("nothing has such a name");
     return all;
-}
-
-Bitmap Tile(const std::vector<Bitmap>& pictures, int columns) {
-    if (pictures.empty())
-        throw Failure("nothing matches");
-    const glm::ivec2 cell(pictures.front().Width, pictures.front().Height);
-    const int count = static_cast<int>(pictures.size());
-    columns = std::clamp(columns > 0 ? columns : SHEET_WIDTH / cell.x, 1, count);
-    Bitmap sheet(cell.x * columns, cell.y * ((count + columns - 1) / columns), {0, 0, 0, UINT8_MAX});
-    for (int i = 0; const Bitmap& picture : pictures) {
-        sheet.Paste(picture, i % columns * cell.x, i / columns * cell.y);
-        ++i;
-    }
-    return sheet;
 }
 
 void WriteSheet(const Settings& settings, const Shoot& shoot, const std::string& file) {
@@ -198,7 +191,7 @@ void WriteSheet(const Settings& settings, const Shoot& shoot, const std::string&
         pictures.insert(pictures.end(), series.Pictures.begin(), series.Pictures.end());
     }
     fmt::print("\n");
-    Tile(pictures, shoot.Columns).WritePng(file);
+    SavePicture(driver, file, shoot.Sheet(pictures));
 }
 
 } // namespace playtest

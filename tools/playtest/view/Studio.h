@@ -29,6 +29,7 @@ struct Shoot {
     int Columns = 0;
 
     void AddOptions(CLI::App& app);
+    Bitmap Sheet(const std::vector<Bitmap>& pictures) const;
 };
 
 /// The pictures of one subject.
@@ -39,9 +40,6 @@ struct Series {
 
 /// Photographs each subject, with none of its behaviour, in a torch-lit corner of the dungeon.
 std::vector<Series> Photograph(Driver& driver, const Shoot& shoot);
-
-/// The pictures side by side, in rows.
-Bitmap Tile(const std::vector<Bitmap>& pictures, int columns);
 
 /// The `view` verb: all of a shoot on one sheet.
 void WriteSheet(const Settings& settings, const Shoot& shoot, const std::string& file);

@@ -126,7 +126,9 @@ void main() {
     shine *= mix(vec3(0.22), albedo + 0.08, metal);
 
     float grazing = 1.0 - facing;
-    vec3 rim = (rimLight + direct * rimLight.b) * (grazing * grazing * grazing);
+    grazing *= grazing * grazing;
+    shine += (ambient + direct * 0.15) * (grazing * gloss * gloss); // What is wet mirrors its surroundings.
+    vec3 rim = (rimLight + direct * rimLight.b) * grazing;
     vec3 diffuse = direct * (0.35 + 0.65 * openness) + (ambient + lantern) * openness;
     vec3 light = albedo * diffuse * (1.0 - 0.45 * metal) + (shine + rim * (albedo + 0.12)) * openness;
 
