@@ -11,6 +11,9 @@
 
 namespace {
 
+/// How far up or down a key pushes the right stick.
+constexpr float KEYBOARD_PITCH = 0.5f;
+
 using Controls = std::set<std::string, std::less<>>;
 
 struct State {
@@ -62,21 +65,28 @@ void Take(const TextEvent& event) {
     state.Typing.emplace_back(event);
 }
 
-bool AnyControlOf(std::string_view button, bool (*test)(std::string_view)) {
+const std::vector<std::string>& ControlsOf(std::string_view button) {
     const auto bound = state.Buttons.find(button);
     if (bound == state.Buttons.end())
         throw std::runtime_error(fmt::format("config/input.yaml has no button \"{}\"", button));
-    return std::ranges::any_of(bound->second, test);
+    return bound->second;
 }
 
 } // namespace
 
 bool Input::IsButtonHeld(std::string_view button) {
-    return AnyControlOf(button, IsHeld);
+    return std::ranges::any_of(ControlsOf(button), IsHeld);
 }
 
 bool Input::WasButtonPressed(std::string_view button) {
-    return AnyControlOf(button, WasPressed);
+    return std::ranges::any_of(ControlsOf(button), WasPressed);
+}
+
+void Input::UseUp(std::string_view button) {
+    for (const std::string& control : ControlsOf(button)) {
+        state.Down.erase(control);
+        state.Pressed.erase(control);
+    }
 }
 
 bool Input::HasButton(std::string_view button) {
@@ -96,7 +106,9 @@ Vec2 Input::LeftStick() {
 }
 
 Vec2 Input::RightStick() {
-    return state.Sticks[1];
+    const Vec2 keys(IsButtonHeld("TurnRightButton") - IsButtonHeld("TurnLeftButton"),
+                    (IsButtonHeld("LookUpButton") - IsButtonHeld("LookDownButton")) * KEYBOARD_PITCH);
+    return keys != Vec2(0) ? keys : state.Sticks[1];
 }
 
 bool Input::WasAnyPadButtonPressed() {

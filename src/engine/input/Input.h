@@ -11,12 +11,15 @@ public:
     /// While a text field has the focus, the keyboard holds and presses nothing.
     static bool IsButtonHeld(std::string_view button);
     static bool WasButtonPressed(std::string_view button);
+    /// Its controls count as let go until they are pressed anew, so that one press does only one thing.
+    static void UseUp(std::string_view button);
     static bool HasButton(std::string_view button);
     static bool IsHeld(std::string_view control);
     static bool WasPressed(std::string_view control);
 
     /// With the dead zone taken out. All gamepads act as one.
     static Vec2 LeftStick();
+    /// The buttons for turning and for looking up and down push it too.
     static Vec2 RightStick();
     /// A gamepad's button went down in this frame.
     static bool WasAnyPadButtonPressed();

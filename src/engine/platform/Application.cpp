@@ -107,6 +107,7 @@ void Application::Draw() {
     Renderer::BeginFrame();
     Interface::Draw(Renderer::Overlay());
     Renderer::EndFrame();
+    Renderer::onFrameEnded.Raise();
     GlyphAtlas::Tidy();
 }
 

@@ -76,7 +76,39 @@ void ClosePad(SDL_JoystickID pad) {
     Input::ReleaseAll();
 }
 
+bool IsMapped(SDL_GameController* pad, SDL_GameControllerBindType type, int index) {
+    std::vector<SDL_GameControllerButtonBind> binds;
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis)
+        binds.push_back(SDL_GameControllerGetBindForAxis(pad, static_cast<SDL_GameControllerAxis>(axis)));
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        binds.push_back(SDL_GameControllerGetBindForButton(pad, static_cast<SDL_GameControllerButton>(button)));
+    return std::ranges::any_of(binds, [&](const SDL_GameControllerButtonBind& bind) {
+        const bool isAxis = type == SDL_CONTROLLER_BINDTYPE_AXIS;
+        return bind.bindType == type && (isAxis ? bind.value.axis : bind.value.button) == index;
+    });
+}
+
 } // namespace
+
+Devices::PadReport Devices::ReportOnPad() {
+    PadReport report{SDL_GetPlatform()};
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(0));
+    if (!pad)
+        return report;
+    if (const char* name = SDL_GameControllerName(pad))
+        report.Name = name;
+
+    SDL_Joystick* device = SDL_GameControllerGetJoystick(pad);
+    for (int axis = 0; axis < SDL_JoystickNumAxes(device); ++axis) {
+        if (SDL_JoystickGetAxis(device, axis) != 0 && !IsMapped(pad, SDL_CONTROLLER_BINDTYPE_AXIS, axis))
+            report.UnmappedAxes.push_back(axis);
+    }
+    for (int button = 0; button < SDL_JoystickNumButtons(device); ++button) {
+        if (SDL_JoystickGetButton(device, button) && !IsMapped(pad, SDL_CONTROLLER_BINDTYPE_BUTTON, button))
+            report.UnmappedButtons.push_back(button);
+    }
+    return report;
+}
 
 void Devices::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

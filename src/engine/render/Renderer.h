@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Bitmap.h"
+#include "engine/scene/Event.h"
 
 #include <memory>
 
@@ -11,6 +12,9 @@ class RenderTarget;
 /// Draws the frames: the cameras, and over them the overlay. Until Start it is off, and nothing here needs a screen.
 class Renderer {
 public:
+    /// The moment for a Capture.
+    static inline Event<> onFrameEnded;
+
     /// Both need the OpenGL ES 3 context to be current.
     static void Start();
     static void Stop();

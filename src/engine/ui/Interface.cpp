@@ -1,5 +1,6 @@
 #include "engine/ui/Interface.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -109,7 +110,7 @@ bool Interface::TakesInput(const Node& node) {
 }
 
 void Interface::Draw(QuadBatch& overlay) {
-    Painter painter(overlay);
+    Painter painter(overlay, static_cast<float>(Screen::Resolution().x) / Screen::Width());
     for (const Canvas* canvas : Canvas::Roots())
         DrawTree(canvas->GetNode(), Placement::OfScreen(), painter);
 }

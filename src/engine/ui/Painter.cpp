@@ -31,17 +31,17 @@ void Cut(Polygon& polygon, const Vec2& from, const Vec2& to) {
 
 } // namespace
 
-void Painter::SetSpace(const Mat4& toBatch, float pixelsPerUnit) {
+void Painter::SetSpace(const Mat4& toBatch, float scale) {
     _toBatch = toBatch;
-    _pixelsPerUnit = pixelsPerUnit;
-    _isPixelAligned = toBatch[0].x == pixelsPerUnit && toBatch[1].y == pixelsPerUnit;
+    _scale = scale;
+    _isPixelAligned = toBatch[0].x == scale && toBatch[1].y == scale;
 }
 
 Vec2 Painter::Snapped(const Vec2& point) const {
     if (!_isPixelAligned)
         return point;
-    const Vec2 pixel = ToBatch(point);
-    return point + (glm::round(pixel) - pixel) / _pixelsPerUnit;
+    const Vec2 pixel = ToBatch(point) * _resolution;
+    return point + (glm::round(pixel) - pixel) / PixelsPerUnit();
 }
 
 void Painter::PushMask(std::vector<Vec2> outline) {

@@ -13,11 +13,12 @@ public:
     /// The whole of a texture, whose v runs downwards.
     static constexpr Area WHOLE_TEXTURE{{0, 1}, {1, 0}};
 
-    explicit Painter(QuadBatch& batch) : _batch(batch) {}
+    /// `resolution` is how many real pixels one unit of the batch covers.
+    explicit Painter(QuadBatch& batch, float resolution = 1) : _batch(batch), _resolution(resolution) {}
 
-    /// Sets the way from the element's units to the batch's, and how many pixels one of them covers.
-    void SetSpace(const Mat4& toBatch, float pixelsPerUnit);
-    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Sets the way from the element's units to the batch's, and the scale at which glyphs are drawn.
+    void SetSpace(const Mat4& toBatch, float scale);
+    float PixelsPerUnit() const { return _scale * _resolution; }
     /// The nearest point that falls on a pixel's corner, where the space is upright on the screen.
     Vec2 Snapped(const Vec2& point) const;
 
@@ -35,8 +36,9 @@ private:
     Vec3 ToBatch(const Vec2& point) const { return _toBatch * Vec4(point, 0, 1); }
 
     QuadBatch& _batch;
+    float _resolution;
     Mat4 _toBatch{1};
-    float _pixelsPerUnit = 1;
+    float _scale = 1;
     bool _isPixelAligned = false;
     std::vector<std::vector<Vec2>> _masks;
 };

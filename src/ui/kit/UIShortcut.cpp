@@ -15,6 +15,8 @@ void UIShortcut::OnEnable() {
 
 void UIShortcut::OnFrame() {
     // The press that brought this key on to the screen is not meant for it.
-    if (!Shortcut.empty() && Time::Frame() != _shownFrame && Input::WasButtonPressed(Shortcut))
-        GetNode().Require<UITouchKey>().GamepadActionButtonPress();
+    if (Shortcut.empty() || Time::Frame() == _shownFrame || !Input::WasButtonPressed(Shortcut))
+        return;
+    Input::UseUp(Shortcut);
+    GetNode().Require<UITouchKey>().GamepadActionButtonPress();
 }

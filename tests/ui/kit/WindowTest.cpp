@@ -92,6 +92,7 @@ TEST_F(WindowTest, EscapeClosesOnlyTheTopmostWindow) {
     Fingers::Hold("Escape");
     Step(5);
     EXPECT_EQ(UIGlobalContext::ActivePopups(), 1);
+    EXPECT_FALSE(Input::IsHeld("Escape")) << "or the screen below would ask whether to leave";
 }
 
 TEST_F(WindowTest, TheAuditPassesTheDialogAndFindsWhatIsWrong) {
