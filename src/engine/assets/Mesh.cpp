@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -17,6 +18,16 @@ glm::vec3 Unit(const glm::vec3& vector) {
 
 glm::i8vec4 PackTangent(const glm::vec3& direction, bool isPositive) {
     return glm::i8vec4(glm::vec4(Unit(direction), isPositive ? 1.0f : -1.0f) * TANGENT_SCALE);
+}
+
+Vertex Midway(const Vertex& a, const Vertex& b) {
+    const auto mean = [](const glm::u8vec4& x, const glm::u8vec4& y) { return (glm::ivec4(x) + glm::ivec4(y)) / 2; };
+    return {.Position = (a.Position + b.Position) * 0.5f,
+            .Normal = Unit(a.Normal + b.Normal),
+            .Uv = (a.Uv + b.Uv) * 0.5f,
+            .Tangent = a.Tangent,
+            .Color = mean(a.Color, b.Color),
+            .Surface = mean(a.Surface, b.Surface)};
 }
 
 } // namespace
@@ -56,6 +67,33 @@ void Mesh::ComputeTangents() {
         const glm::vec3& normal = Vertices[i].Normal;
         const glm::vec3 tangent = alongU[i] - normal * glm::dot(normal, alongU[i]);
         Vertices[i].Tangent = PackTangent(tangent, glm::dot(glm::cross(normal, tangent), upward[i]) >= 0);
+    }
+}
+
+void Mesh::Subdivide(float longestEdge) {
+    using Triangle = std::array<std::uint32_t, 3>;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> midpoints;
+    std::vector<Triangle> waiting;
+    for (std::size_t i = Indices.size(); i >= 3; i -= 3)
+        waiting.push_back({Indices[i - 3], Indices[i - 2], Indices[i - 1]});
+    Indices.clear();
+
+    const auto firstEdge = [this](const Triangle& triangle) {
+        return glm::distance(Vertices[triangle[0]].Position, Vertices[triangle[1]].Position);
+    };
+    while (!waiting.empty()) {
+        const auto [p, q, r] = waiting.back();
+        waiting.pop_back();
+        const auto [a, b, c] = std::ranges::max({Triangle{p, q, r}, {q, r, p}, {r, p, q}}, {}, firstEdge);
+        if (!(firstEdge({a, b, c}) > longestEdge)) {
+            Indices.insert(Indices.end(), {p, q, r});
+            continue;
+        }
+        const auto [middle, isNew] = midpoints.try_emplace(std::minmax(a, b), Vertices.size());
+        if (isNew)
+            Vertices.push_back(Midway(Vertices[a], Vertices[b]));
+        waiting.push_back({a, middle->second, c});
+        waiting.push_back({middle->second, b, c});
     }
 }
 

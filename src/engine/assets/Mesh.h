@@ -72,6 +72,8 @@ struct Mesh {
 
     /// Derives the tangents from the texture coordinates.
     void ComputeTangents();
+    /// Halves every edge that is longer, again and again. Neighbours split alike, so no cracks open.
+    void Subdivide(float longestEdge);
     /// Groups the triangles by the square of the floor plan that they stand in.
     void SplitIntoPatches(float squareSize);
     /// Adds another mesh's triangles, moved by a matrix.

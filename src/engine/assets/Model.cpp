@@ -10,6 +10,17 @@ namespace {
 constexpr float GRAINS_PER_MODEL = 3.0f;
 constexpr Vec2 GRAINS_PER_METRE{1.0f, 5.0f};
 
+/// Light is summed at the vertices, so they must not lie far apart; but a distant mountain needs no more than a room.
+constexpr float LONGEST_LIT_EDGE = 2.0f;
+constexpr float MOST_EDGES_ACROSS = 24;
+
+float Span(const Mesh& mesh) {
+    Extent bounds;
+    for (const Vertex& vertex : mesh.Vertices)
+        bounds.Include(vertex.Position);
+    return glm::length(bounds.Size());
+}
+
 /// Lays the grain on at a slant, so that no face along the axes sees it edge on.
 void MapGrain(Mesh& mesh, const Extent& bounds) {
     constexpr Vec3 U{0.8f, 0.15f, 0.7f};
@@ -37,12 +48,16 @@ void Measure(Model& model) {
 std::shared_ptr<Model> Model::Load(const std::string& path) {
     GltfContents contents = ReadGltf(Assets::Read(path), path);
     auto model = std::make_shared<Model>(std::move(contents.Shapes));
-    Measure(*model);
     for (std::size_t i = 0; i < model->Meshes.size(); ++i) {
         Mesh& mesh = model->Meshes[i];
         const std::string& material = contents.MaterialNames[i];
         mesh.Surface = material.empty() ? Material::Plain() : Asset<Material>(material).Shared();
-        if (material.empty())
+        if (mesh.Surface->IsLit() && mesh.Skin.empty())
+            mesh.Subdivide(std::max(LONGEST_LIT_EDGE, Span(mesh) / MOST_EDGES_ACROSS));
+    }
+    Measure(*model);
+    for (Mesh& mesh : model->Meshes) {
+        if (mesh.Surface == Material::Plain())
             MapGrain(mesh, model->Bounds);
         mesh.ComputeTangents();
     }

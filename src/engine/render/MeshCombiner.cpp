@@ -5,7 +5,7 @@
 namespace {
 
 /// Smaller patches are culled and lit more exactly, but each costs a call to the driver.
-constexpr float PATCH_SIZE = 6.0f;
+constexpr float PATCH_SIZE = 4.0f;
 
 using Group = std::vector<MeshInstance>;
 

@@ -54,7 +54,7 @@ void SceneDrawer::GatherLight() {
 void SceneDrawer::Draw(const Camera& camera, glm::ivec2 size, bool isUpsideDown) {
     const Mat4 flip = Compose(Vec3(0), Quat(1, 0, 0, 0), {1, isUpsideDown ? -1 : 1, 1});
     View view(flip * camera.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)),
-              camera.GetNode().Position(), size);
+              camera.GetNode().Position(), camera.GetNode().Forward());
     view.IsUpsideDown = isUpsideDown;
     Clear(camera);
     DrawMeshes(camera, view);

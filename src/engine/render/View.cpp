@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-View::View(const Mat4& viewProjection, const Vec3& eye, const Vec2& size)
-    : ViewProjection(viewProjection), Eye(eye), Size(size) {
+View::View(const Mat4& viewProjection, const Vec3& eye, const Vec3& forward)
+    : ViewProjection(viewProjection), Eye(eye), Forward(forward) {
     const Mat4 rows = glm::transpose(viewProjection);
     _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};

@@ -7,7 +7,7 @@
 
 /// What one camera sees in one frame.
 struct View {
-    View(const Mat4& viewProjection, const Vec3& eye, const Vec2& size);
+    View(const Mat4& viewProjection, const Vec3& eye, const Vec3& forward);
 
     /// False only when the box is surely out of sight.
     bool Sees(const Extent& box) const;
@@ -15,7 +15,7 @@ struct View {
 
     Mat4 ViewProjection;
     Vec3 Eye;
-    Vec2 Size;                 ///< Of the target, in pixels.
+    Vec3 Forward;
     bool IsUpsideDown = false; ///< Textures are drawn into top row first.
 
 private:

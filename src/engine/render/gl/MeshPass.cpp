@@ -15,9 +15,8 @@ namespace {
 
 enum Unit { COLOR_UNIT, NORMAL_UNIT, SHADE_UNIT, GRAIN_UNIT };
 
-/// A shader is made for each of these numbers of lamps; a patch takes the smallest that will do.
-constexpr std::array LAMP_COUNTS{3, 5, 8};
-constexpr int LAMPS_WHEN_DISCARDING = 5;
+constexpr std::size_t MAX_LAMPS = 10;
+constexpr float HIGHEST_FLOOR = 0.3f;
 constexpr float FAINTEST_LAMP = 0.004f;
 constexpr int TRIANGLES_PER_FLUSH = 5000;
 constexpr int STAND_IN_SIZE = 4;
@@ -76,7 +75,7 @@ void MeshPass::Gather(std::span<const MeshInstance> instances) {
 
 void MeshPass::DrawItem(const Item& item) {
     const MeshInstance& instance = *item.Instance;
-    SetSurface(instance.Surface->IsLit() ? UseLit(item) : Use({}), instance);
+    SetSurface(instance.Surface->IsLit() ? UseLit(item) : Use(Variant::Unlit), instance);
     Gl::Switch(GL_CULL_FACE, !instance.Surface->TwoSided);
     const bool isMirrored = glm::determinant(Mat3(instance.ToWorld)) < 0;
     glFrontFace(isMirrored == _view->IsUpsideDown ? GL_CW : GL_CCW);
@@ -110,28 +109,13 @@ void MeshPass::DrawSky() {
 }
 
 Shader& MeshPass::UseLit(const Item& item) {
-    _reaching.clear();
-    for (const Lighting::Lamp& lamp : _lighting->Lamps)
-        if (const float strength = lamp.StrengthAt(item.Bounds.DistanceTo(lamp.Position)); strength > FAINTEST_LAMP)
-            _reaching.emplace_back(strength, &lamp);
-    std::ranges::sort(_reaching, std::greater());
-
     const MeshInstance& instance = *item.Instance;
     const bool isCutout = instance.Surface->Mode == Material::Modes::Cutout;
     const bool discards = isCutout || instance.Dissolve;
-    const int wanted = std::min(static_cast<int>(_reaching.size()), LAMP_COUNTS.back());
-    const int lamps = discards ? LAMPS_WHEN_DISCARDING : *std::ranges::lower_bound(LAMP_COUNTS, wanted);
-    Shader& shader = Use({lamps, discards});
-
-    std::array<Vec4, LAMP_COUNTS.back()> places{};
-    std::array<Vec4, LAMP_COUNTS.back()> colors{};
-    for (std::size_t i = 0; i < std::min(_reaching.size(), places.size()); ++i) {
-        const Lighting::Lamp& lamp = *_reaching[i].second;
-        places[i] = {lamp.Position, 1 / (lamp.Range * lamp.Range)};
-        colors[i] = {lamp.Light, lamp.CastsShadows};
-    }
-    shader.Set("lightPlaces", std::span<const Vec4>(places).first(static_cast<std::size_t>(lamps)));
-    shader.Set("lightColors", std::span<const Vec4>(colors).first(static_cast<std::size_t>(lamps)));
+    Shader& shader = Use(discards                            ? Variant::Discarding
+                         : item.Bounds.Max.y < HIGHEST_FLOOR ? Variant::Floor
+                                                             : Variant::Lit);
+    SetLamps(shader, item.Bounds);
     shader.Set("rimLight", ToLinear(_lighting->Air.RimLight) * instance.Rim);
     shader.Set("flash", instance.Flash);
     if (discards) {
@@ -145,13 +129,36 @@ Shader& MeshPass::UseLit(const Item& item) {
     return shader;
 }
 
+void MeshPass::SetLamps(Shader& shader, const Extent& bounds) {
+    _reaching.clear();
+    for (const Lighting::Lamp& lamp : _lighting->Lamps)
+        if (const float strength = lamp.StrengthAt(bounds.DistanceTo(lamp.Position)); strength > FAINTEST_LAMP)
+            _reaching.emplace_back(strength, &lamp);
+    std::ranges::stable_sort(_reaching, std::greater(), [](const auto& entry) { return entry.first; });
+
+    const std::size_t count = std::min(_reaching.size(), MAX_LAMPS);
+    std::array<Vec4, MAX_LAMPS> places{};
+    std::array<Vec4, MAX_LAMPS> colors{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Lighting::Lamp& lamp = *_reaching[i].second;
+        places[i] = {lamp.Position, 1 / (lamp.Range * lamp.Range)};
+        colors[i] = {lamp.Light, lamp.CastsShadows};
+    }
+    shader.Set("lampCount", static_cast<int>(count));
+    shader.Set("lampPlaces", places);
+    shader.Set("lampColors", colors);
+}
+
 Shader& MeshPass::Use(Variant variant) {
     Program& program = _programs[variant];
     if (!program.Code) {
-        const std::string defines = fmt::format("#define MAX_GLOW {:.1f}\n#define LIGHTS {}\n{}", Vertex::MAX_GLOW,
-                                                variant.Lamps, variant.Discards ? "#define DISCARDS\n" : "");
-        const char* fragment = variant.Lamps > 0 ? ShaderSources::LIT_FRAGMENT : ShaderSources::UNLIT_FRAGMENT;
-        program.Code = std::make_unique<Shader>(defines + ShaderSources::MESH_VERTEX, defines + fragment);
+        using namespace ShaderSources;
+        const bool isLit = variant != Variant::Unlit;
+        const std::string defines = fmt::format("#define MAX_GLOW {:.1f}\n#define MAX_LAMPS {}\n{}{}", Vertex::MAX_GLOW,
+                                                MAX_LAMPS, variant == Variant::Floor ? "#define FLOOR\n" : "",
+                                                variant == Variant::Discarding ? "#define DISCARDS\n" : "");
+        program.Code = std::make_unique<Shader>(defines + MESH_INPUTS + (isLit ? LIT_VERTEX : UNLIT_VERTEX),
+                                                defines + (isLit ? LIT_FRAGMENT : UNLIT_FRAGMENT));
     }
     program.Code->Use();
     if (!std::exchange(program.KnowsView, true))
@@ -163,7 +170,7 @@ void MeshPass::SetView(Shader& shader) const {
     const Ambience& air = _lighting->Air;
     shader.Set("viewProjection", _view->ViewProjection);
     shader.Set("eye", _view->Eye);
-    shader.Set("toScreenCenter", 2.0f / _view->Size);
+    shader.Set("forward", _view->Forward);
     shader.Set("colorMap", COLOR_UNIT);
     shader.Set("normalMap", NORMAL_UNIT);
     shader.Set("shadeMap", SHADE_UNIT);

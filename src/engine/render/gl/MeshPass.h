@@ -29,11 +29,7 @@ private:
         float Distance = 0;
     };
 
-    struct Variant {
-        int Lamps = 0; ///< None is the unlit shader.
-        bool Discards = false;
-        auto operator<=>(const Variant&) const = default;
-    };
+    enum class Variant { Unlit, Lit, Floor, Discarding };
 
     struct Program {
         std::unique_ptr<Shader> Code;
@@ -44,6 +40,7 @@ private:
     void DrawItem(const Item& item);
     void DrawSky();
     Shader& UseLit(const Item& item);
+    void SetLamps(Shader& shader, const Extent& bounds);
     Shader& Use(Variant variant);
     void SetView(Shader& shader) const;
     void SetSurface(Shader& shader, const MeshInstance& instance) const;

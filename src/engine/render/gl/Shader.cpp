@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* PREAMBLE = "#version 300 es\nprecision highp float;\n";
+constexpr const char* PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 constexpr GLsizei LOG_LENGTH = 1024;
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
