@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Components.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/navigation/PathMover.h"
 #include "engine/physics/CharacterMover.h"
@@ -17,8 +16,6 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterInterfaceComponents(registry);
     registry.Add<SqlManager>();
-    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterMover>();
-    registry.Add<PathGrid, PathMover>();
     registry.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterMover>();
     registry.Add<PathGrid, PathMover, Animator>();
 }

@@ -1,3 +1,9 @@
 #include "props/Components.h"
 
-void RegisterPropComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "engine/scene/ComponentRegistry.h"
+#include "props/Interactable.h"
+#include "props/LootContainer.h"
+
+void RegisterPropComponents(ComponentRegistry& registry) {
+    registry.Add<LootContainer, Interactable>();
+}

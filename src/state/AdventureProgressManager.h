@@ -2,7 +2,7 @@
 
 #include "data/records/ResourceRecords.h"
 #include "data/records/SkillRecords.h"
-#include "engine/assets/Asset.h"
+#include "engine/scene/Template.h"
 #include "state/DungeonMap.h"
 
 class SkillTemplate;
@@ -24,7 +24,7 @@ public:
     static inline int CurrentArenaTier = 1;
 
     /// The skill last chosen on the skill bar.
-    static inline Asset<SkillTemplate> CurrentSkillTemplate;
+    static inline Template<SkillTemplate> CurrentSkillTemplate;
     static inline std::shared_ptr<CharacterSkillCompleteDTO> CurrentSkill;
     static inline float MiniMapCameraSize = DEFAULT_MINIMAP_SIZE;
 

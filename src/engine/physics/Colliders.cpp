@@ -38,8 +38,11 @@ std::vector<Ref<Collider>> SphereCollider::FindTouching() {
     const Vec3 from = std::exchange(_lastCenter, WorldCenter());
     const LayerMask layers = Physics::LayersMeeting(GetNode().GetLayer());
     std::vector<Ref<Collider>> passed;
+    _firstContact = _lastCenter;
     for (const auto& hit : ColliderSet::Instance().World().Cast(from, _lastCenter, Radius, layers.Bits)) {
         if (Collider& other = ColliderSet::OwnerOf(*hit.Struck); Heeds(other)) {
+            if (passed.empty())
+                _firstContact = Lerp(from, _lastCenter, hit.Share);
             passed.emplace_back(other);
             std::erase(touching, &other);
         }

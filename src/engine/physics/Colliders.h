@@ -26,12 +26,16 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
+    /// Where the centre of a swept sphere was when it met the first thing of the last step.
+    const Vec3& FirstContact() const { return _firstContact; }
+
 protected:
     Shape MakeShape(const Vec3& scale) const override;
     std::vector<Ref<Collider>> FindTouching() override;
 
 private:
     Vec3 _lastCenter{0};
+    Vec3 _firstContact{0};
 };
 
 /// A cylinder along y with round ends, which count towards its height.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/ColliderSet.h"
+#include "engine/scene/Node.h"
 
 #include <array>
 
@@ -26,18 +27,19 @@ LayerMatrix LoadLayerMatrix() {
 
 } // namespace
 
-std::optional<CastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers) {
-    return SphereCast(origin, 0, direction, distance, layers);
+std::optional<CastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers,
+                                        const Node* caster) {
+    return SphereCast(origin, 0, direction, distance, layers, caster);
 }
 
 std::optional<CastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float distance,
-                                           LayerMask layers) {
+                                           LayerMask layers, const Node* caster) {
     const Vec3 end = origin + Normalized(direction) * distance;
-    const auto hits = ColliderSet::Instance().World().Cast(origin, end, radius, layers.Bits);
-    if (hits.empty())
-        return std::nullopt;
-    const CollisionWorld::Hit& nearest = hits.front();
-    return CastHit{&ColliderSet::OwnerOf(*nearest.Struck), nearest.Point, nearest.Normal, nearest.Share * distance};
+    for (const auto& hit : ColliderSet::Instance().World().Cast(origin, end, radius, layers.Bits)) {
+        if (Collider& struck = ColliderSet::OwnerOf(*hit.Struck); !caster || !struck.GetNode().IsWithin(*caster))
+            return CastHit{&struck, hit.Point, hit.Normal, hit.Share * distance};
+    }
+    return std::nullopt;
 }
 
 bool Physics::IsCapsuleBlocked(const Vec3& center, float radius, float height, LayerMask layers) {

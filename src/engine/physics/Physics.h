@@ -6,6 +6,7 @@
 #include <optional>
 
 class Collider;
+class Node;
 
 struct CastHit {
     Collider* Struck = nullptr;
@@ -15,14 +16,15 @@ struct CastHit {
 };
 
 /// Questions to the colliders that are shown, as they stand at this moment. Casts meet triggers as well as solids, and
-/// pass through whatever they start in.
+/// pass through whatever they start in, and through the `caster` with all that is below it.
 class Physics {
 public:
     static constexpr Vec3 GRAVITY{0, -9.81f, 0};
 
-    static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers);
+    static std::optional<CastHit> Raycast(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers,
+                                          const Node* caster = nullptr);
     static std::optional<CastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float distance,
-                                             LayerMask layers);
+                                             LayerMask layers, const Node* caster = nullptr);
 
     /// Whether an upright capsule would touch anything solid.
     static bool IsCapsuleBlocked(const Vec3& center, float radius, float height, LayerMask layers);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class SceneLabel;
+
+/// A text that floats in the scene for a while, such as a damage number.
+class WorldText : public Component {
+public:
+    Ref<SceneLabel> TextMesh;
+    bool FaceCamera = false;
+    /// 0 lives until someone hides it.
+    float MaxLifeTime = 0;
+    Vec3 MoveVector{0};
+    float MoveSpeed = 0;
+    float MovementDelay = 0;
+
+    void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    /// Restarts its life.
+    void Reset();
+
+private:
+    Ref<Node> _camera;
+    float _lifeTime = 0;
+};
