@@ -23,7 +23,8 @@
 
 void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<ObjectPooler, ParticleEffect, WorldText>();
-    registry.Add<SkillTemplate, Projectile, AreaDamage, AnimationEvents, HideableObject, SkillEffectsPlayer>();
+    registry.Add<SkillTemplate, PlayerSkillEffectTemplate>();
+    registry.Add<Projectile, AreaDamage, AnimationEvents, HideableObject, SkillEffectsPlayer>();
     registry.Add<TargetableObject, TargetableObjectEnemy, TargetableObjectPlayer>();
     registry.Add<Player, PlayerController, PlayerAnimationController, PlayerAttackBehaviour, PlayerSFXPlayer>();
     registry.Add<SkillCasterPlayer, ContainerObject, Emitter, WeaponEffectEmitter, BowString>();

@@ -15,7 +15,7 @@ void PlayerSkillEffectTemplate::Describe(Fields& fields) {
 }
 
 PlayerSkillEffect PlayerSkillEffectTemplate::CreateNewSkillEffect() const {
-    return {*this};
+    return {EffectType, Icon, ParticleEffect};
 }
 
 void PlayerSkillEffect::ApplyTo(const TargetableObject& body) const {

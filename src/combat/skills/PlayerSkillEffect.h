@@ -9,19 +9,24 @@ class Sprite;
 class TargetableObject;
 struct PlayerSkillEffect;
 
-/// The kind and the look of the effect that a skill may leave.
-struct PlayerSkillEffectTemplate {
+/// The kind and the look of the effect that a skill may leave. It is only ever read from its template.
+class PlayerSkillEffectTemplate : public Component {
+public:
     GameGlobals::SkillEffectTypes EffectType{};
     Asset<Sprite> Icon;
     /// Shown at each tick of damage.
     Template<::ParticleEffect> ParticleEffect;
 
-    void Describe(Fields& fields);
+    void Describe(Fields& fields) override;
     PlayerSkillEffect CreateNewSkillEffect() const;
 };
 
 /// An effect of one of the hero's blows: one that runs on an enemy for a time, or a steal. Each victim gets a copy.
-struct PlayerSkillEffect : PlayerSkillEffectTemplate {
+struct PlayerSkillEffect {
+    GameGlobals::SkillEffectTypes EffectType{};
+    Asset<Sprite> Icon;
+    Template<::ParticleEffect> ParticleEffect;
+
     float Chance = 0;
     /// Of the blow that brought it.
     int Damage = 0;

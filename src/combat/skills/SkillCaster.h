@@ -3,6 +3,8 @@
 #include "combat/skills/AttackInfo.h"
 #include "combat/skills/SkillTemplate.h"
 
+#include <optional>
+
 class AreaDamage;
 class Camera;
 class ObjectPooler;

@@ -3,8 +3,6 @@
 #include "combat/skills/PlayerSkillEffect.h"
 #include "engine/audio/SoundList.h"
 
-#include <optional>
-
 class Projectile;
 
 /// How a skill is delivered, shown and heard. It is read from its template and never stands in a scene.
@@ -31,7 +29,7 @@ public:
 
     /// None among them stands for bare hands.
     std::vector<GameGlobals::ItemTypesDictionary> ApplicableWeaponTypes;
-    std::optional<PlayerSkillEffectTemplate> PlayerSkillEffect;
+    Template<PlayerSkillEffectTemplate> PlayerSkillEffect;
     /// The share of its health that a Self skill gives an enemy.
     float maxHealthPercentHeal = 0;
 
