@@ -36,11 +36,14 @@ void KeepOnlyLooks(DataNode& node) {
 }
 
 std::vector<std::string> Expand(const std::string& pattern) {
-    if (!pattern.ends_with('*'))
+    const std::size_t star = pattern.find('*');
+    if (star == std::string::npos)
         return {pattern};
-    const std::string start = pattern.substr(0, pattern.size() - 1);
-    const std::vector<std::string> templates = Template<>::NamesStartingWith(start);
-    return templates.empty() ? Asset<Model>::NamesStartingWith(start) : templates;
+    std::vector<std::string> names = Template<>::NamesStartingWith(pattern.substr(0, star));
+    if (names.empty())
+        names = Asset<Model>::NamesStartingWith(pattern.substr(0, star));
+    std::erase_if(names, [&](const std::string& name) { return !name.ends_with(pattern.substr(star + 1)); });
+    return names;
 }
 
 /// One subject on the stage, with the camera that looks at it.
@@ -139,7 +142,7 @@ Node& Place(const std::string& name, Descriptions& descriptions) {
 } // namespace
 
 void Shoot::AddOptions(CLI::App& app) {
-    app.add_option("NAME", Subjects, "Templates or models; a final * takes all that begin so")->required();
+    app.add_option("NAME", Subjects, "Templates or models; one * in a name stands for anything")->required();
     app.add_option("--yaw", Yaws, "The sides to look from; 0 is the front")->delimiter(',');
     app.add_option("--pitch", Pitch, "Degrees to look down");
     app.add_option("--times", Times, "The seconds at which to take pictures")->delimiter(',');

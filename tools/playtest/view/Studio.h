@@ -13,7 +13,7 @@ namespace playtest {
 
 /// What to photograph, and how.
 struct Shoot {
-    /// Templates or models; a name that ends in * stands for all that begin so.
+    /// Templates or models; one * in a name stands for anything.
     std::vector<std::string> Subjects;
     std::vector<float> Yaws;
     std::vector<float> Times;

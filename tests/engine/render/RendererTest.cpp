@@ -1,0 +1,111 @@
+#include "engine/render/Renderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadBatch.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    static constexpr glm::ivec2 SIZE{320, 180};
+
+    RendererTest() {
+        Screen::SetSize(SIZE);
+        AddAsset("materials/Red.yaml", "{Mode: Unlit, Color: '#ff0000'}");
+        AddAsset("materials/Green.yaml", "{Mode: Unlit, Color: '#00ff00'}");
+    }
+
+    /// Which of red, green and blue is strongest at a point of the screen; 'k' where it is black.
+    char HueAt(Vec2 point) {
+        App().Draw();
+        const glm::u8vec4 pixel = Renderer::Capture().At(RoundToInt(point.x), SIZE.y - 1 - RoundToInt(point.y));
+        const int strongest = std::max({pixel.r, pixel.g, pixel.b});
+        return strongest < 8 ? 'k' : strongest == pixel.r ? 'r' : strongest == pixel.g ? 'g' : 'b';
+    }
+};
+
+TEST_F(RendererTest, CamerasDrawTheirLayersInOrderWhereTheirConversionsSay) {
+    Node& set = Spawn(R"(
+        children:
+          Weapons: {components: {Camera: {Order: 1, Clear: Depth, Layers: Weapons}}}
+          World: {components: {Camera: {Layers: Default, Background: '#0000ff'}}}
+          Crate: {position: [2, 0.5, 4], components: {MeshRenderer: {Model: props/Crate, Material: Red}}}
+          Held: {layer: Weapons, active: false, position: [4, 1, 8], scale: 2,
+                 components: {MeshRenderer: {Model: props/Crate, Material: Green}}})");
+    auto& world = set.Find("World")->Require<Camera>();
+    const Vec3 crate = set.Find("Crate")->Require<MeshRenderer>().Bounds().Center();
+    const Vec3 seen = world.WorldToScreen(crate);
+    EXPECT_GT(seen.x, SIZE.x / 2);
+    EXPECT_GT(seen.y, SIZE.y / 2);
+    EXPECT_LT(glm::distance(world.ScreenToWorld(seen), crate), 0.001f);
+
+    for (const float share : {1.0f, 0.5f}) {
+        Screen::SetResolutionShare(share);
+        EXPECT_EQ(HueAt(seen), 'r');
+        EXPECT_EQ(HueAt(Vec2(seen.x, SIZE.y - seen.y)), 'b');
+    }
+    set.Find("Held")->SetActive(true);
+    EXPECT_EQ(HueAt(seen), 'g') << "a later camera draws over what is nearer";
+
+    world.SetEnabled(false);
+    set.Find("Weapons")->SetActive(false);
+    EXPECT_EQ(HueAt(seen), 'r') << "the last view stays as a still";
+    set.DestroyNow();
+    EXPECT_EQ(HueAt(seen), 'k') << "but not beyond its scene";
+}
+
+TEST_F(RendererTest, ALampLightsWhatItReachesAndADissolveEatsItAway) {
+    Node& set = Spawn(R"(
+        components:
+          Camera: {Background: '#0000ff'}
+          Atmosphere: {SkyLight: 0, GroundLight: 0, EyeLight: 0, FogColor: 0}
+        children:
+          Lamp: {components: {PointLight: {Color: '#00ff00', Intensity: 8, Range: 1}}}
+          Crate: {position: [0, -0.4, 3], components: {MeshRenderer: {Model: props/Crate}}})");
+    const Vec2 middle(SIZE / 2);
+    EXPECT_EQ(HueAt(middle), 'k');
+    set.Find("Lamp")->SetPosition({0, 0.3f, 2.2f});
+    EXPECT_EQ(HueAt(middle), 'g');
+
+    Material& dissolve = set.Find("Crate")->Require<MeshRenderer>().TakeMaterial(*Asset<Material>("Dissolve"));
+    EXPECT_EQ(HueAt(middle), 'g');
+    dissolve.SetFloat("_DissolveCutoff", 1);
+    EXPECT_EQ(HueAt(middle), 'b');
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedInScreenPixelsAtAnyResolution) {
+    Screen::SetResolutionShare(0.5f);
+    const auto hueWithQuadAt = [this](Vec2 point) {
+        Renderer::Overlay().SetClip(QuadBatch::Clip{{200, 100}, {300, 150}});
+        Renderer::Overlay().AddSprite(Vec3(0), Axis::RIGHT * 999.0f, Axis::UP * 999.0f, {1, 0, 0, 1});
+        return HueAt(point);
+    };
+    EXPECT_EQ(hueWithQuadAt({250, 125}), 'r');
+    EXPECT_EQ(hueWithQuadAt({150, 125}), 'k');
+    EXPECT_EQ(hueWithQuadAt({250, 50}), 'k');
+}
+
+TEST_F(RendererTest, ParticlesKeepToTheirRateLiveOnAfterAStopAndStartAfreshWhenShown) {
+    Node& node = Spawn("components: {ParticleSystem: {Burst: 5, Rate: 10, Delay: 0.5, Life: 2}}");
+    auto& particles = node.Require<ParticleSystem>();
+    const auto countAfter = [&](float seconds) {
+        for (int step = 0; step < RoundToInt(seconds * 20); ++step)
+            particles.Simulate(0.05f);
+        return static_cast<double>(particles.ParticleCount());
+    };
+
+    EXPECT_EQ(countAfter(0.4f), 0);
+    EXPECT_NEAR(countAfter(1.1f), 15, 1);
+    particles.Stop();
+    EXPECT_NEAR(countAfter(0.5f), 15, 1);
+    EXPECT_EQ(countAfter(2), 0);
+
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_NEAR(countAfter(0.6f), 6, 1);
+}
+
+} // namespace
