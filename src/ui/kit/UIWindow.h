@@ -14,6 +14,8 @@ public:
     Ref<Canvas> ParentCanvas;
     /// Dims what is behind. May be empty.
     Ref<Image> BackgroundImage;
+    /// However it is closed, after the event of the key that closed it. Not when a change of scene takes it away.
+    Event<> onClosed;
 
     /// Makes a window over `parent`, which may be null. The opener can go on wiring it until its first frame.
     template <class Window>
@@ -38,10 +40,12 @@ protected:
     /// Shows the parent canvas again, raises the event if there is one, and destroys the window. Acts once.
     template <class... Args>
     void Close(const Event<Args...>& closed, std::type_identity_t<Args>... payload) {
-        if (BeginClosing())
-            closed.Raise(payload...);
+        if (!BeginClosing())
+            return;
+        closed.Raise(payload...);
+        onClosed.Raise();
     }
-    void Close() { BeginClosing(); }
+    void Close() { Close(Event<>()); }
     /// The close sound, then Close.
     void CloseWithSound(const Event<>& closed);
 
