@@ -14,6 +14,7 @@
 #include "ui/kit/Components.h"
 #include "ui/kit/UIGlobalContext.h"
 #include "ui/shell/Components.h"
+#include "ui/shell/front/InitialGameSetup.h"
 #include "world/Components.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,8 @@ void ResetState() {
 void Launch(const std::string& scene) {
     if (!scene.empty() && !Scene::Exists(scene))
         throw FatalError(fmt::format("there is no scene called \"{}\"", scene));
-    Scene::Load(scene.empty() ? "LaunchScene" : scene);
+    InitialGameSetup::RequestedScene = scene;
+    Scene::Load("LaunchScene");
 }
 
 } // namespace Game

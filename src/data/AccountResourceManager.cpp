@@ -5,11 +5,35 @@
 
 namespace {
 
+template <class Record>
+void RestoreAmounts(RecordList<Record>& held, const std::vector<int>& amounts) {
+    held.resize(amounts.size());
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        held[i]->Amount = amounts[i];
+}
+
+template <class Record>
+std::vector<int> AmountsOf(const RecordList<Record>& held) {
+    std::vector<int> amounts;
+    for (const auto& record : held)
+        amounts.push_back(record->Amount);
+    return amounts;
+}
+
 void ModifyAll(const ResourceAmounts& amounts, int sign) {
-    Transaction transaction = GameDataManager::Instance->BeginTransaction();
-    for (const auto& entry : amounts)
-        AccountResourceManager::ModifyAccountResourceByAmount(entry->ResourceID, sign * entry->Amount);
-    transaction.Commit();
+    const auto rowsBefore = AmountsOf(GameGlobalData::AccountResource);
+    const auto joinedBefore = AmountsOf(GameGlobalData::AccountResourceComplete);
+    try {
+        Transaction transaction = GameDataManager::Instance->BeginTransaction();
+        for (const auto& entry : amounts)
+            AccountResourceManager::ModifyAccountResourceByAmount(entry->ResourceID, sign * entry->Amount);
+        transaction.Commit();
+    } catch (...) {
+        // Memory goes back with the save, or a second try would count the first entries twice.
+        RestoreAmounts(GameGlobalData::AccountResource, rowsBefore);
+        RestoreAmounts(GameGlobalData::AccountResourceComplete, joinedBefore);
+        throw;
+    }
 }
 
 } // namespace

@@ -29,6 +29,11 @@ void AdventureProgressManager::ResetRun() {
     MiniMapCameraSize = DEFAULT_MINIMAP_SIZE;
 }
 
+void AdventureProgressManager::ForgetChosenLevel() {
+    CurrentArea = CurrentLevel = 1;
+    IsInDungeon = false;
+}
+
 void AdventureProgressManager::Reset() {
     ResetRun();
     ArenaReward.clear();

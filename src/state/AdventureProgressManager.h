@@ -38,6 +38,8 @@ public:
 
     /// Begins a fresh run: the arena's reward, the runner's clock and the advert's time stay.
     static void ResetRun();
+    /// The player has backed out of a picker.
+    static void ForgetChosenLevel();
     /// Sets everything as it is at launch.
     static void Reset();
 

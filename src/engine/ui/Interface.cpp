@@ -106,7 +106,7 @@ std::vector<Node*> Interface::TargetsAlong(const Vec2& origin, const Vec2& direc
 }
 
 bool Interface::TakesInput(const Node& node) {
-    return !node.IsBeingDestroyed() && !Scene::IsLoading();
+    return !node.IsBeingDestroyed() && !Scene::IsLoading() && (!Modal || node.IsWithin(*Modal));
 }
 
 void Interface::Draw(QuadBatch& overlay) {

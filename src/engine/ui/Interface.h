@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Placement.h"
 
 #include <vector>
@@ -21,6 +22,9 @@ public:
     static std::vector<Node*> TargetsAt(const Vec2& point);
     /// The nodes that catch fingers and lie along a ray across the screen, nearest first.
     static std::vector<Node*> TargetsAlong(const Vec2& origin, const Vec2& direction);
+
+    /// While set, nothing outside it takes input.
+    static inline Ref<Node> Modal;
 
     /// False for a node that is being destroyed, and for all once a scene load has been asked for.
     static bool TakesInput(const Node& node);

@@ -1,3 +1,10 @@
 #include "ui/items/Components.h"
 
-void RegisterItemComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "ui/items/resources/UIResourceDetailsPopup.h"
+#include "ui/items/resources/UIResourceGridBase.h"
+#include "ui/items/resources/UIResourcePopup.h"
+#include "ui/items/resources/UIResourceSlot.h"
+
+void RegisterItemComponents(ComponentRegistry& registry) {
+    registry.Add<UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
+}

@@ -1,7 +1,9 @@
 #include "ui/kit/Components.h"
 
+#include "ui/kit/LocalAdvertService.h"
 #include "ui/kit/PlainDialogs.h"
 #include "ui/kit/SelectionButton.h"
+#include "ui/kit/UIAdsManager.h"
 #include "ui/kit/UIAnimators.h"
 #include "ui/kit/UICanvas.h"
 #include "ui/kit/UIFader.h"
@@ -20,4 +22,5 @@ void RegisterKitComponents(ComponentRegistry& registry) {
     registry.Add<SelectionButton, UIShortcut, UISimpleButton, UITouchAction, UITouchKey>();
     registry.Add<UICanvas, UIGamepadAssistant, UIGamepadScreen>();
     registry.Add<UIElementAnimator, UIFader, UIFillImage, UIMainMessage, UITextAnimator>();
+    registry.Add<LocalAdvertService, UIAdsManager>();
 }

@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
-    void CloseWindow();
+    virtual void CloseWindow();
 };
 
 /// A plain dialog with a question.

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Interface.h"
 #include "ui/kit/UITouchKey.h"
 
 void UIShortcut::Describe(Fields& fields) {
@@ -16,6 +17,8 @@ void UIShortcut::OnEnable() {
 void UIShortcut::OnFrame() {
     // The press that brought this key on to the screen is not meant for it.
     if (Shortcut.empty() || Time::Frame() == _shownFrame || !Input::WasButtonPressed(Shortcut))
+        return;
+    if (!Interface::TakesInput(GetNode()))
         return;
     Input::UseUp(Shortcut);
     GetNode().Require<UITouchKey>().GamepadActionButtonPress();

@@ -17,6 +17,8 @@ std::vector<Benchmark> AllBenchmarks();
 
 /// Loading the largest saves: every hero with a full bag, and a full stash.
 void BenchFullLoad(Driver& driver);
+/// A new process, from its start to the title's first picture, and its exit.
+void MeasureLaunch(Driver& driver);
 void MeasurePlainPass(Driver& driver);
 void MeasureTitle(Driver& driver);
 

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Pictures.h"
+#include "playtest/bench/Bench.h"
 #include "playtest/steps/Steps.h"
 
 namespace playtest {
@@ -48,6 +49,7 @@ void AddBasicSteps(Steps& steps) {
         driver.App().Resize(ParseScreenSize(arguments.Text(0)));
         driver.Step();
     };
+    steps["draw"] = [](Driver& driver, const Arguments&) { PlayAndDraw(driver); };
     steps["shot"] = [](Driver& driver, const Arguments& arguments) {
         SavePicture(driver, arguments.Text(0), Capture(driver));
     };

@@ -27,6 +27,12 @@ void GiveResource(Driver&, const Arguments& arguments) {
     AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RoundToInt(arguments.Number(1)));
 }
 
+/// The hero is counted from 1, in the order of the start screen.
+void SlayHero(Driver&, const Arguments& arguments) {
+    GameGlobalData::SetCurrentCharacter(GameGlobalData::Characters.at(RoundToInt(arguments.Number(0)) - 1)->ID);
+    GameGlobalData::CurrentCharacter.Die();
+}
+
 void ChangeSaves(Driver&, const Arguments& arguments) {
     SaveSetup::LoadGameData();
     SaveSetup::Sql(arguments.Text(0));
@@ -48,6 +54,7 @@ void AddSaveSteps(Steps& steps) {
     steps["give worn"] = std::bind_front(GiveItems, Location::Equipment);
     steps["give stash"] = std::bind_front(GiveItems, Location::Stash);
     steps["give resource"] = GiveResource;
+    steps["slay"] = SlayHero;
     steps["sql"] = ChangeSaves;
     steps["expect sql"] = ExpectSql;
 }
