@@ -15,16 +15,17 @@ Layer::Layer(const DataNode& recipe, int seed)
     : _seed(recipe.Get("seed", seed)), _octaves(recipe.Get("octaves", 3)), _stagger(recipe.Get("stagger", 0.5f)),
       _jitter(recipe.Get("jitter", recipe.Has("bricks") ? 0.0f : 0.8f)), _gap(recipe.Get("gap", 0.006f)),
       _bevel(recipe.Get("bevel", 0.01f)), _round(recipe.Get("round", 0.0f)), _width(recipe.Get("width", 0.004f)),
-      _share(recipe.Get("share", 1.0f)), _tilt(recipe.Get("tilt", 0.0f)), _warp(recipe.Get("warp", Vec2(0))),
-      _range(recipe.Get("range", Vec2(0))), _patches(recipe.Get("patches", Vec2(0))),
-      _between(recipe.Get("between", Vec2(-100, 100))), _isPerPiece(recipe.Get("perPiece", false)),
-      _isInverted(recipe.Get("invert", false)), _colors(recipe.Get("color", std::vector<Color>())),
-      _amount(recipe.Get("amount", 1.0f)), _shade(recipe.Get("shade", 0.0f)), _height(recipe.Get("height", 0.0f)),
-      _gloss(recipe.Get("gloss", UNCHANGED)), _glow(recipe.Get("glow", UNCHANGED)) {
-    recipe.AllowKeys({"bricks",  "planks",  "cells",  "cracks",  "spots",   "noise",  "veins",    "seed",
-                      "octaves", "stagger", "jitter", "gap",     "bevel",   "round",  "width",    "share",
-                      "tilt",    "warp",    "range",  "patches", "between", "invert", "perPiece", "color",
-                      "amount",  "shade",   "height", "gloss",   "glow"});
+      _share(recipe.Get("share", 1.0f)), _tilt(recipe.Get("tilt", 0.0f)), _offset(recipe.Get("offset", Vec2(0))),
+      _warp(recipe.Get("warp", Vec2(0))), _range(recipe.Get("range", Vec2(0))),
+      _patches(recipe.Get("patches", Vec2(0))), _between(recipe.Get("between", Vec2(-100, 100))),
+      _isPerPiece(recipe.Get("perPiece", false)), _isInverted(recipe.Get("invert", false)),
+      _colors(recipe.Get("color", std::vector<Color>())), _amount(recipe.Get("amount", 1.0f)),
+      _shade(recipe.Get("shade", 0.0f)), _height(recipe.Get("height", 0.0f)), _gloss(recipe.Get("gloss", UNCHANGED)),
+      _glow(recipe.Get("glow", UNCHANGED)) {
+    recipe.AllowKeys({"offset", "bricks",  "planks",  "cells",  "cracks",  "spots",   "noise",  "veins",
+                      "seed",   "octaves", "stagger", "jitter", "gap",     "bevel",   "round",  "width",
+                      "share",  "tilt",    "warp",    "range",  "patches", "between", "invert", "perPiece",
+                      "color",  "amount",  "shade",   "height", "gloss",   "glow"});
     ReadPattern(recipe);
 }
 
@@ -47,6 +48,7 @@ void Layer::Apply(Vec2 uv, Texel& texel) const {
     const float limit = _amount * Limit(uv, texel);
     if (limit <= 0)
         return;
+    uv -= _offset;
     if (_isPerPiece)
         uv += texel.PieceDraw * Vec2(7.3f, 3.1f);
     if (_warp.x != 0) {

@@ -43,7 +43,7 @@ private:
     glm::ivec2 _count{1};
     int _octaves;
     float _stagger, _jitter, _gap, _bevel, _round, _width, _share, _tilt;
-    Vec2 _warp, _range, _patches, _between;
+    Vec2 _offset, _warp, _range, _patches, _between;
     bool _isPerPiece, _isInverted;
 
     std::vector<Color> _colors;

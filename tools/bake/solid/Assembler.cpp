@@ -19,7 +19,7 @@ void CheckKeys(const DataNode& entry) {
         "bevel", "cell", "opening", "depth", "closed", "thickness", "stones", "detail", "sides", "segments", "arc",
         "flutes", "smooth", "radius", "flatten", "symmetric", "edge", "crease",
         "paint", "edgePaint", "color", "stain", "shade", "ghost",
-        "omit", "flip", "twoSided", "centered", "taper", "warp", "twist", "bend", "rough", "scale", "turn", "at",
+        "omit", "buried", "flip", "twoSided", "centered", "taper", "warp", "twist", "bend", "rough", "scale", "turn", "at",
         "repeat", "grid", "around", "scatter", "places", "along", "every", "mirror"});
     // clang-format on
 }

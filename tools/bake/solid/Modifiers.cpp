@@ -12,6 +12,10 @@ namespace {
 
 using Copies = std::vector<Copy>;
 
+// How closely a face must look one way to be dropped, as cosines.
+constexpr float SQUARE_ON = 0.95f;
+constexpr float SLANTING = 0.5f;
+
 Mat4 Pose(Vec3 position, float yaw = 0) {
     return Compose(position, AngleAxis(yaw, Axis::UP), Vec3(1));
 }
@@ -67,12 +71,12 @@ void Move(Surface& surface, const std::function<Vec3(Vec3)>& move) {
     });
 }
 
-void Omit(Surface& surface, const Value& sides) {
+void Omit(Surface& surface, const Value& sides, float leastCosine) {
     for (const DataNode& side : sides.Node().OneOrMany()) {
         Vec3 direction(0);
         direction[AxisOf(side.Text().empty() ? ' ' : side.Text().back(), side)] = side.Text().starts_with('-') ? -1 : 1;
         std::erase_if(surface.Faces,
-                      [&](const Face& face) { return glm::dot(glm::normalize(face.Facing), direction) > 0.95f; });
+                      [&](const Face& face) { return glm::dot(glm::normalize(face.Facing), direction) > leastCosine; });
     }
 }
 
@@ -130,7 +134,9 @@ std::optional<Copies> ReadCopies(const Value& shape, RandomGenerator& chance) {
 
 void Deform(Surface& surface, const Value& shape, RandomGenerator& chance) {
     if (shape.Has("omit"))
-        Omit(surface, shape["omit"]);
+        Omit(surface, shape["omit"], SQUARE_ON);
+    if (shape.Has("buried"))
+        Omit(surface, shape["buried"], SLANTING);
     if (shape.Flag("flip"))
         surface = surface.Flipped();
     if (shape.Flag("twoSided"))

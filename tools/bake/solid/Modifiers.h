@@ -16,7 +16,8 @@ struct Copy {
 /// From `repeat`, `grid`, `around`, `scatter`, `places` or `along`; none when the entry has none of them.
 std::optional<std::vector<Copy>> ReadCopies(const Value& shape, RandomGenerator& chance);
 
-/// Applies `omit`, `flip`, `twoSided`, `centered`, `taper`, `warp`, `twist`, `bend` and `rough`, in that order.
+/// Applies `omit`, `buried`, `flip`, `twoSided`, `centered`, `taper`, `warp`, `twist`, `bend` and `rough`, in that
+/// order.
 void Deform(Surface& surface, const Value& shape, RandomGenerator& chance);
 
 /// Applies `scale`, `turn` and `at`.

@@ -111,15 +111,23 @@ std::vector<glm::vec3> Inset(const std::vector<glm::vec3>& outline, float width)
     return inset;
 }
 
+/// The radius at which a texture is not stretched: the usual one, adjusted so that it meets itself where it can.
+float TextureRadius(const std::vector<Section>& sections, float tile) {
+    float area = 0;
+    float height = TINY;
+    for (size_t i = 1; i < sections.size(); ++i) {
+        const glm::vec2 radii = sections[i - 1].Radii + sections[i].Radii;
+        area += (radii.x + radii.y) / 4 * std::abs(sections[i].Y - sections[i - 1].Y);
+        height += std::abs(sections[i].Y - sections[i - 1].Y);
+    }
+    const float repeats = std::round(area / height * glm::two_pi<float>() / tile);
+    return repeats >= 1 ? repeats * tile / glm::two_pi<float>() : area / height;
+}
+
 } // namespace
 
 Surface Loft(const std::vector<Section>& sections, const Rounding& rounding) {
-    float widest = 0;
-    for (const Section& section : sections)
-        widest = std::max(widest, (section.Radii.x + section.Radii.y) / 2);
-    const float repeats = std::round(widest * glm::two_pi<float>() / rounding.Tile);
-    if (repeats >= 1)
-        widest = repeats * rounding.Tile / glm::two_pi<float>();
+    const float textureRadius = TextureRadius(sections, rounding.Tile);
     const auto ringOf = [&](const Section& section, float travelled, bool isLevel) {
         Ring ring;
         for (int i = 0; i <= rounding.Sides; ++i) {
@@ -127,7 +135,8 @@ Surface Loft(const std::vector<Section>& sections, const Rounding& rounding) {
                 glm::radians(rounding.ArcDegrees) * static_cast<float>(i) / static_cast<float>(rounding.Sides);
             const glm::vec2 radii = section.Radii * (i % 2 == 1 ? 1 - rounding.Flutes : 1.0f);
             const glm::vec2 place = section.Centre + radii * glm::vec2(std::cos(angle), std::sin(angle));
-            ring.push_back({{place.x, section.Y, place.y}, isLevel ? place : glm::vec2(angle * widest, travelled)});
+            ring.push_back(
+                {{place.x, section.Y, place.y}, isLevel ? place : glm::vec2(angle * textureRadius, travelled)});
         }
         return ring;
     };

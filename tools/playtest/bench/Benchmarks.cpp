@@ -6,6 +6,7 @@ std::vector<Benchmark> AllBenchmarks() {
     std::vector<Benchmark> benchmarks;
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
+    benchmarks.push_back({"level_build", BenchLevelBuild});
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
     benchmarks.push_back({"title", MeasureTitle});
     return benchmarks;

@@ -19,6 +19,9 @@ std::vector<Benchmark> AllBenchmarks();
 void BenchFullLoad(Driver& driver);
 /// A new process, from its start to the title's first picture, and its exit.
 void MeasureLaunch(Driver& driver);
+
+/// Building the rooms of the largest level.
+void BenchLevelBuild(Driver& driver);
 void MeasurePlainPass(Driver& driver);
 void MeasureTitle(Driver& driver);
 

@@ -7,6 +7,7 @@ Steps AllSteps() {
     AddBasicSteps(steps);
     AddSaveSteps(steps);
     AddViewSteps(steps);
+    AddRoomSteps(steps);
     AddInterfaceSteps(steps);
     return steps;
 }

@@ -10,6 +10,7 @@ Steps AllSteps();
 void AddBasicSteps(Steps& steps);
 void AddSaveSteps(Steps& steps);
 void AddViewSteps(Steps& steps);
+void AddRoomSteps(Steps& steps);
 void AddInterfaceSteps(Steps& steps);
 
 } // namespace playtest
