@@ -1,5 +1,8 @@
 #include "ui/shell/Components.h"
 
+#include "ui/shell/developer/FPSCounterLabel.h"
+#include "ui/shell/developer/IconCreator.h"
+#include "ui/shell/developer/UIDebugInfoDisplay.h"
 #include "ui/shell/developer/UIDeveloperScreen.h"
 #include "ui/shell/front/InitialGameSetup.h"
 #include "ui/shell/front/SceneLoader.h"
@@ -16,6 +19,7 @@
 #include "ui/shell/front/UIPortraitButton.h"
 #include "ui/shell/front/UIPortraitPickerPopup.h"
 #include "ui/shell/front/UIStartScreen.h"
+#include "ui/shell/hud/Components.h"
 #include "ui/shell/settings/SettingsWindow.h"
 #include "ui/shell/settings/UIControlSettingButton.h"
 #include "ui/shell/settings/UISettingsPopup.h"
@@ -28,4 +32,6 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<UIAdventureDungeonPanel, UIArenaPanel, UIArenaPickerPopup, UIArenaRewardPopup, UIDungeonPickerPopup,
                  UILevelPickerPopup>();
     registry.Add<SettingsWindow, UIControlSettingButton, UISettingsPopup, UISettingsPopupNew>();
+    registry.Add<FPSCounterLabel, IconCreator, UIDebugInfoDisplay>();
+    RegisterHudComponents(registry);
 }
