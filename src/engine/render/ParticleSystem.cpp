@@ -17,6 +17,7 @@ constexpr float FLOOR_LEVEL = 0.04f;
 constexpr Vec3 BOUNCE{0.55f, -0.35f, 0.55f};
 constexpr Vec3 WANDER_RATES{3.1f, 2.3f, 3.7f};
 constexpr Vec2 FLICKER_RATES{11.0f, 27.0f};
+constexpr float SOLID_COVER = 0.5f; ///< Standing sprites that hide more are drawn from the back.
 constexpr float PHASES = 100;
 /// A sprite fades out between these distances, in its own widths, rather than fill the screen.
 constexpr Vec2 NEAR_FADE{0.35f, 0.9f};
@@ -174,6 +175,9 @@ void ParticleSystem::Draw(QuadBatch& batch, const Camera& camera) {
     const Vec3 eye = camera.GetNode().Position();
     const Quat eyeRotation = camera.GetNode().Rotation();
     const float scale = NodeScale();
+    if (Facing == Facings::Upright && Cover > SOLID_COVER && !Local)
+        std::ranges::sort(_particles, std::greater(),
+                          [&](const Particle& one) { return glm::distance(one.Position, eye); });
     for (const Particle& particle : _particles) {
         const Vec3 place = space * Vec4(particle.Position, 1);
         const Vec3 toEye = Normalized(eye - place);

@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void OnAfterFrame() override;
     void Draw(QuadBatch& batch, const Camera& camera) override;
+    bool IsOnGround() const override { return Facing == Facings::Ground; }
 
     /// Starts the emission, unless it is running.
     void Play();

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float LIGHT_PER_INTENSITY = 0.9f;
+constexpr Vec3 FLICKER_RATES{5.3f, 12.7f, 21.1f};
 constexpr float FOLLOW_RATE = 14;
 
 } // namespace
@@ -17,6 +18,7 @@ void PointLight::Describe(Fields& fields) {
     fields("Intensity", Intensity);
     fields("Range", Range);
     fields("Offset", Offset);
+    fields("Flicker", Flicker);
     fields("CastsShadows", CastsShadows);
     fields("UsesPalette", UsesPalette);
     fields("Envelope", Envelope);
@@ -37,6 +39,9 @@ void PointLight::OnDisable() {
 Lighting::Lamp PointLight::Shine() {
     _shownIntensity = Lerp(_shownIntensity, Intensity, FOLLOW_RATE * Time::UnscaledDelta());
     const float envelope = Envelope.IsEmpty() ? 1 : Envelope.Evaluate(Time::Now() - _shownAt);
-    return {GetNode().WorldMatrix() * Vec4(Offset, 1), Range,
-            ToLinear(Color) * (_shownIntensity * envelope * LIGHT_PER_INTENSITY), CastsShadows};
+    const Vec3 place = GetNode().ToWorld(Offset);
+    const Vec3 waves = glm::sin(FLICKER_RATES * (Time::Now() + place.x + place.z * PI));
+    const float wavering = 1 + Flicker * (waves.x + waves.y + waves.z) / 3;
+    return {place, Range, ToLinear(Color) * (_shownIntensity * envelope * wavering * LIGHT_PER_INTENSITY),
+            CastsShadows};
 }

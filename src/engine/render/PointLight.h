@@ -12,6 +12,7 @@ public:
     float Intensity = 1;
     float Range = 8;
     Vec3 Offset{0};
+    float Flicker = 0;         ///< The share by which it wavers of itself.
     bool CastsShadows = false; ///< Only for lights that stand still: the room's shadows are worked out when one moves.
     bool UsesPalette = false;  ///< Takes the main colour of the Palette on or above its node.
     Curve Envelope;            ///< Scales the light over the seconds since it was shown.

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int GPU_SAMPLES = 4;
 constexpr int STILL_SHRINK = 3;
 constexpr Color STILL_TINT{0.62f, 0.6f, 0.62f, 1};
 
@@ -25,7 +26,7 @@ struct Drawing {
     bool IsSoftware;
     QuadPass Quads;
     SceneDrawer Scene;
-    std::unique_ptr<RenderTarget> Reduced;
+    std::unique_ptr<RenderTarget> Frame; ///< None while frames go straight to the window.
     Ref<Camera> LastMainCamera;
     std::unique_ptr<Texture> Still;
     int Triangles = 0;
@@ -33,10 +34,13 @@ struct Drawing {
 
 std::unique_ptr<Drawing> drawing;
 
+bool DriverMentions(GLenum subject, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(subject))).find(word) != std::string_view::npos;
+}
+
 bool IsSoftwareDriver() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
+                               [](const char* name) { return DriverMentions(GL_RENDERER, name); });
 }
 
 /// A software driver takes and frees megabytes in every frame. Handed back to the system each time, they cost more in
@@ -54,11 +58,11 @@ Mat4 PixelProjection(const Vec2& size) {
 }
 
 void BindFrame() {
-    if (Screen::Resolution() == Screen::Size()) {
-        drawing->Reduced.reset();
+    if (drawing->IsSoftware && Screen::Resolution() == Screen::Size()) {
+        drawing->Frame.reset();
         RenderTarget::BindWindow(Screen::Size());
     } else {
-        RenderTarget::Bind(drawing->Reduced, Screen::Resolution());
+        RenderTarget::Bind(drawing->Frame, Screen::Resolution(), drawing->IsSoftware ? 1 : GPU_SAMPLES);
     }
 }
 
@@ -100,6 +104,8 @@ void DrawWithoutCameras() {
 void Renderer::Start() {
     drawing = std::make_unique<Drawing>(IsSoftwareDriver());
     GpuTexture::CurrentQuality().BlendsMipmaps = !drawing->IsSoftware;
+    GpuTexture::CurrentQuality().IsAnisotropic =
+        !drawing->IsSoftware && DriverMentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic");
     Texture::DecodeAhead();
     if (drawing->IsSoftware)
         KeepFreedMemory();
@@ -145,9 +151,10 @@ void Renderer::EndFrame() {
     drawing->Quads.ClipScale = Vec2(Screen::Resolution()) / Vec2(Screen::Size());
     drawing->Quads.Draw(Overlay(), PixelProjection(Screen::Size()), Gl::Depth::Ignore);
     drawing->Triangles = drawing->Scene.TakeTriangleCount();
-    if (drawing->Reduced) {
+    if (drawing->Frame) {
+        drawing->Frame->Resolve();
         RenderTarget::BindWindow(Screen::Size());
-        Fill(drawing->Reduced->Picture(), Color(1), true);
+        Fill(drawing->Frame->Picture(), Color(1), true);
     }
 }
 

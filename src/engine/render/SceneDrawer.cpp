@@ -106,7 +106,8 @@ void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
     std::vector<std::pair<float, SceneQuads*>> seen;
     for (SceneQuads* quads : Roster<SceneQuads>::All())
         if (Sees(camera, *quads))
-            seen.emplace_back(-glm::distance(quads->GetNode().Position(), view.Eye), quads);
+            seen.emplace_back(quads->IsOnGround() ? -camera.Far : -glm::distance(quads->GetNode().Position(), view.Eye),
+                              quads);
     std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first; });
     for (const bool onTop : {false, true}) {
         for (const auto& [distance, quads] : seen) {

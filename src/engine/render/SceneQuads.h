@@ -14,6 +14,8 @@ public:
     /// Adds triangles in world space.
     virtual void Draw(QuadBatch& batch, const Camera& camera) = 0;
 
+    /// True for what lies flat on the floor, and so under all the other quads.
+    virtual bool IsOnGround() const { return false; }
     /// True for what no mesh may hide.
     virtual bool IsOnTop() const { return false; }
 };

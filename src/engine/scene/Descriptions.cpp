@@ -116,6 +116,7 @@ const DataNode* Descriptions::FindWritten(const std::string& name) {
 }
 
 std::vector<std::string> Descriptions::List(std::string_view folder) {
+    ReadSetsIn(FolderOf(std::string(folder)));
     for (const std::string& file : Assets::List(TEMPLATES + std::string(folder), ".yaml")) {
         const std::string name = std::string(folder) + file;
         if (name.ends_with(".set"))

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
 GpuTexture::GpuTexture() {
     glGenTextures(1, &_name);
 }
@@ -50,5 +52,8 @@ void GpuTexture::ApplyQuality() {
     _quality = CurrentQuality();
     const GLint withMipmaps = _quality.BlendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _levels > 1 ? withMipmaps : GL_LINEAR);
+    constexpr int ANISOTROPY = 4;
+    if (_quality.IsAnisotropic)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, ANISOTROPY);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(_quality.Halvings, _levels - 1));
 }

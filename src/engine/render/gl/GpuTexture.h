@@ -9,6 +9,7 @@ public:
     struct Quality {
         int Halvings = 0;
         bool BlendsMipmaps = false;
+        bool IsAnisotropic = false;
         bool operator==(const Quality&) const = default;
     };
 
