@@ -179,8 +179,9 @@ children:
   Base/Floor: {extends: Levels/Solid, Model: prison/FloorTile, scale: 2, children: {Step: {extends: Levels/Solid, Model: prison/FloorTile}}}
   Base/Sensor: {components: {BoxCollider: {IsTrigger: true}}}
   Base/Both: {components: {BoxCollider: {IsTrigger: true}, SphereCollider: }})");
-    EXPECT_EQ(room.Find("_CombinedMesh_Center_PrisonFloor")->Require<MeshRenderer>().Model->Meshes.at(0).Indices.size(),
-              12);
+    const auto indices = [](const Node& node) { return node.Require<MeshRenderer>().Model->Meshes.at(0).Indices.size(); };
+    const Node& tile = Spawn("{extends: Levels/Piece, Model: prison/FloorTile}");
+    EXPECT_EQ(indices(*room.Find("_CombinedMesh_Center_PrisonFloor")), 2 * indices(tile));
     EXPECT_TRUE(room.Find("_CombinedMesh_Base_PrisonFloor"));
     EXPECT_THAT(room.GetComponentsInChildren<MeshRenderer>(), SizeIs(2));
     const Node& holder = *room.Find("_CombinedColliders");
