@@ -1,6 +1,7 @@
 #include "world/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/SceneFade.h"
 #include "world/decor/MotionDecor.h"
 #include "world/decor/ViewDecor.h"
 #include "world/dungeon/LevelExit.h"
@@ -32,6 +33,6 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TorchLight, CandleLight, CandleFlame, EnvironmentLight, Torch>();
     registry.Add<Trap, TrapElementAnimationEvents>();
     registry.Add<FaceCamera, AlwaysFacePlayer, FireAndSmoke, TransformAnimator, RandomRotator>();
-    registry.Add<RoomExit, LevelExit>();
+    registry.Add<RoomExit, LevelExit, SceneFade>();
     registry.Add<TownRoom, TownDoor, LevelPicker>();
 }
