@@ -179,7 +179,9 @@ children:
   Base/Floor: {extends: Levels/Solid, Model: prison/FloorTile, scale: 2, children: {Step: {extends: Levels/Solid, Model: prison/FloorTile}}}
   Base/Sensor: {components: {BoxCollider: {IsTrigger: true}}}
   Base/Both: {components: {BoxCollider: {IsTrigger: true}, SphereCollider: }})");
-    const auto indices = [](const Node& node) { return node.Require<MeshRenderer>().Model->Meshes.at(0).Indices.size(); };
+    const auto indices = [](const Node& node) {
+        return node.Require<MeshRenderer>().Model->Meshes.at(0).Indices.size();
+    };
     const Node& tile = Spawn("{extends: Levels/Piece, Model: prison/FloorTile}");
     EXPECT_EQ(indices(*room.Find("_CombinedMesh_Center_PrisonFloor")), 2 * indices(tile));
     EXPECT_TRUE(room.Find("_CombinedMesh_Base_PrisonFloor"));
