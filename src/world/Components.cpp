@@ -8,6 +8,8 @@
 #include "world/dungeon/RoomExit.h"
 #include "world/lights/LightMarkers.h"
 #include "world/lights/Torch.h"
+#include "world/minimap/MiniMapCamera.h"
+#include "world/minimap/MiniMapRoom.h"
 #include "world/rooms/ArenaGenerator.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 #include "world/rooms/GeneratorSectionManager.h"
@@ -34,5 +36,6 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Trap, TrapElementAnimationEvents>();
     registry.Add<FaceCamera, AlwaysFacePlayer, FireAndSmoke, TransformAnimator, RandomRotator>();
     registry.Add<RoomExit, LevelExit, SceneFade>();
+    registry.Add<MiniMapRoom, MiniMapGizmo, MiniMapCamera, MiniMapGizmoScaler>();
     registry.Add<TownRoom, TownDoor, LevelPicker>();
 }
