@@ -8,6 +8,7 @@
 #include "playtest/bench/Benchmarks.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
+#include "state/GameGlobalData.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
@@ -83,11 +84,15 @@ void MeasureFight(Driver& driver) {
     Player& hero = *Player::Find();
     GatherFoes(EnterFightingRoom(*EnvironmentDungeonMovementManager::Find()), hero);
     Input::Send(ControlEvent{"Space", true});
+    // The hero does not fall, so that every frame is one of the fight.
+    CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         PlayAndDraw(driver);
     Timings timings;
-    for (int frame = 0; frame < FRAMES; ++frame)
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        record.SetCurrentHealth(record.MaxHealth());
         timings.Measure([&] { PlayAndDraw(driver); });
+    }
     Input::Send(ControlEvent{"Space", false});
     Report("fight_frame_ms", timings.Median());
     Report("fight_frame_p99_ms", timings.Percentile(0.99));
