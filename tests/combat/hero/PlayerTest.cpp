@@ -2,6 +2,8 @@
 #include "combat/enemy/EnemyHooks.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/skills/TargetableObject.h"
+#include "engine/platform/Screen.h"
+#include "support/Fingers.h"
 
 namespace {
 
@@ -151,6 +153,25 @@ TEST_F(PlayerTest, LockingTakesTheEnemyUnderTheCrosshairThenLetsGo) {
     Avatar->LeaveRoom();
     Avatar->LockUnlockEnemy();
     EXPECT_EQ(Avatar->LockTargetEnemy(), nullptr) << "not while leaving the room";
+}
+
+TEST_F(PlayerTest, TheLookSpeedGrowsOnASmallerScreenButNeverStops) {
+    Spawn("{components: {Canvas: }, children: {Pad: {components: {Touchpad: {ControlName: Touchpad}}}}}");
+    const int width = Screen::Resolution().x;
+    const auto turnWithNativeWidth = [&](int native) {
+        GameGlobals::NativeResolution.x = native;
+        const float before = ToEuler(Avatar->GetNode().Rotation()).y;
+        Fingers::Down({600, 300});
+        Fingers::Move({640, 300});
+        Step();
+        Fingers::Up();
+        Step();
+        return DeltaAngle(before, ToEuler(Avatar->GetNode().Rotation()).y);
+    };
+    const float usual = turnWithNativeWidth(width);
+    ASSERT_GT(usual, 0.1f);
+    EXPECT_NEAR(turnWithNativeWidth(width / 2), usual, 0.01f) << "a larger screen than at the start";
+    EXPECT_NEAR(turnWithNativeWidth(width * 2), 2 * usual, 0.01f);
 }
 
 } // namespace
