@@ -71,7 +71,10 @@ void Spar(Driver& driver, const Arguments& with) {
     GameGlobalData::CurrentCharacter.SetCurrentHealth(GameGlobalData::CurrentCharacter.MaxHealth());
     driver.Step();
     ChooseBasicAttack(hero);
-    driver.Wait(0.5);
+    // Locked on, as a player would be, so that the view settles on the enemy, however low it stands.
+    hero.PopulateRoomEnemies({enemy.GetNode()});
+    hero.LockUnlockEnemy();
+    driver.Wait(1);
 
     const int pictures = static_cast<int>(with.Number(3, 12));
     const double seconds = with.Number(4, 2.4);
