@@ -1,10 +1,11 @@
 #include "ui/items/Components.h"
 
+#include "ui/items/alchemy/UIAlchemyWindow.h"
 #include "ui/items/resources/UIResourceDetailsPopup.h"
 #include "ui/items/resources/UIResourceGridBase.h"
 #include "ui/items/resources/UIResourcePopup.h"
 #include "ui/items/resources/UIResourceSlot.h"
 
 void RegisterItemComponents(ComponentRegistry& registry) {
-    registry.Add<UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
+    registry.Add<UIAlchemyWindow, UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
 }
