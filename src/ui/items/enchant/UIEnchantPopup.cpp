@@ -69,7 +69,8 @@ void UIEnchantPopup::HandleEnchantmentChange() {
 
     Tint(*EnchantButtonImage, *EnchantButtonText, _canEnchant);
     EnchantmentText->Text = std::to_string(_currentEnchantLevel);
-    DecreaseEnchantmentImage->Tint = _currentEnchantLevel == 1 ? GameGlobals::COLOR_INACTIVE : GameGlobals::COLOR_ACTIVE;
+    DecreaseEnchantmentImage->Tint =
+        _currentEnchantLevel == 1 ? GameGlobals::COLOR_INACTIVE : GameGlobals::COLOR_ACTIVE;
     IncreaseEnchantmentImage->Tint = _canEnchant ? GameGlobals::COLOR_ACTIVE : GameGlobals::COLOR_INACTIVE;
     PopulateDetails();
 }
@@ -134,7 +135,8 @@ void UIEnchantPopup::EnchantClicked() {
         item.Enchantment = std::make_shared<ItemEnchantmentDTO>();
         item.Enchantment->ItemID = item.ID;
         item.Enchantment->CharacterID = item.CharacterID;
-        item.Enchantment->MainStatBase = item.Enchantment->MainStatCurrent = item.Damage > 0 ? item.Damage : item.Defense;
+        item.Enchantment->MainStatBase = item.Enchantment->MainStatCurrent =
+            item.Damage > 0 ? item.Damage : item.Defense;
     }
     ItemEnchantmentDTO& enchantment = *item.Enchantment;
     enchantment.EnchantmentLevel += _currentEnchantLevel;
