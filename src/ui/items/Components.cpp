@@ -9,6 +9,7 @@
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/items/resources/UIResourceDetailsPopup.h"
 #include "ui/items/resources/UIResourceGridBase.h"
 #include "ui/items/resources/UIResourcePopup.h"
@@ -18,5 +19,5 @@
 void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<UIAlchemyWindow, UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
-                 UISkillDetailsPopup>();
+                 UISkillDetailsPopup, UILootContainerPopup>();
 }
