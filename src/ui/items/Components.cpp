@@ -5,7 +5,9 @@
 #include "ui/items/alchemy/UIAlchemyWindow.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
+#include "ui/items/details/UISetButton.h"
 #include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
@@ -19,5 +21,5 @@
 void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<UIAlchemyWindow, UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
-                 UISkillDetailsPopup, UILootContainerPopup>();
+                 UISkillDetailsPopup, UILootContainerPopup, UISetButton, UIEnchantPopup>();
 }
