@@ -4,6 +4,7 @@
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/monkey/Monkey.h"
 #include "playtest/view/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@ struct Request {
     std::string File;
     std::string Only;
     Shoot View;
+    MonkeyOptions Monkey;
 };
 
 void Run(const Request& request) {
@@ -59,6 +61,14 @@ void AddVerbs(CLI::App& app, Request& request) {
     view->add_option("FILE", request.File, "The sheet to write")->required();
     request.View.AddOptions(*view);
     view->callback([&] { WriteSheet(request.Common, request.View, request.File); });
+
+    CLI::App* monkey = app.add_subcommand("monkey", "Plays at random, checking the saves as it goes");
+    monkey->add_option("--frames", request.Monkey.Frames, "How long it plays")->capture_default_str();
+    monkey->add_flag("--rich", request.Monkey.IsRich, "Starts from rich saves, as every other seed does anyway");
+    monkey->add_option("--check-every", request.Monkey.CheckEvery, "Frames between checks of the saves")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    monkey->callback([&] { RunMonkey(request.Common, request.Monkey); });
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");
     bench->add_option("--only", request.Only, "Just the benchmarks with this in their name");

@@ -1,0 +1,140 @@
+#include "playtest/monkey/Monkey.h"
+
+#include "data/AccountResourceManager.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Scene.h"
+#include "playtest/SaveSetup.h"
+#include "playtest/monkey/Hands.h"
+#include "playtest/monkey/SaveAudit.h"
+#include "ui/kit/UIWindow.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace playtest {
+
+namespace {
+
+constexpr int RICH_LEVEL = 30;
+constexpr int RICH_BAG_ITEMS = 60;
+constexpr int RICH_STASH_ITEMS = 60;
+constexpr int RICH_AMOUNT = 1'000'000;
+/// Gestures on one screen with nothing new before the monkey looks for a way back.
+constexpr int PATIENCE_GESTURES = 60;
+
+/// Every class, many items of every kind, much of every resource, every area open.
+void MakeRichSaves() {
+    SaveSetup::LoadGameData();
+    for (const auto& heroClass : GameGlobalData::CharacterClasses) {
+        SaveSetup::CreateHero(heroClass->Name, RICH_LEVEL, "Rich " + heroClass->Name);
+        SaveSetup::GiveAssortedItems(RICH_BAG_ITEMS);
+    }
+    SaveSetup::GiveAssortedItems(RICH_STASH_ITEMS, GameGlobals::ItemLocationDictionary::Stash);
+    for (const auto& resource : GameGlobalData::Resource)
+        AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RICH_AMOUNT);
+    SaveSetup::Sql(fmt::format("Update Character Set UnlockedArea = 5, UnlockedLevel = {}",
+                               GameGlobals::LEVELS_PER_AREA));
+}
+
+std::vector<std::string> AllScenes() {
+    std::vector<std::string> scenes;
+    for (const std::string& file : ListFiles(Application::AssetFolder() / "scenes"))
+        scenes.push_back(std::filesystem::path(file).stem().string());
+    return scenes;
+}
+
+/// The game, the hands that play it, and what they have reached.
+class Monkey {
+public:
+    Monkey(Driver& driver, const MonkeyOptions& options)
+        : _driver(driver), _options(options),
+          _hands(driver, driver.GetSettings().Seed, [this](int frames) { Advance(frames); }) {}
+
+    void Play() {
+        while (_frame < _options.Frames) {
+            if (_gesturesWithoutNews++ > PATIENCE_GESTURES)
+                _hands.GoBack();
+            else
+                _hands.Gesture();
+            NoteWhereItIs();
+        }
+    }
+
+    void PrintReach() const {
+        std::vector<std::string> missed;
+        std::ranges::copy_if(AllScenes(), std::back_inserter(missed),
+                             [&](const std::string& scene) { return !_scenes.contains(scene); });
+        fmt::print("monkey: {} frames, {} launches\n", _frame, _launches);
+        fmt::print("scenes reached: {}\n", fmt::join(_scenes, ", "));
+        fmt::print("scenes missed: {}\n", missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, ", ")));
+        fmt::print("windows reached: {}\n", fmt::join(_windows, ", "));
+    }
+
+    std::int64_t Frame() const { return _frame; }
+
+private:
+    void Advance(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (Application::IsQuitting()) {
+                // The player quit: the next launch must find the saves as they were left.
+                _driver.Launch();
+                ++_launches;
+            }
+            _driver.Step();
+            if (++_frame % _options.CheckEvery == 0)
+                Audit();
+        }
+    }
+
+    void Audit() const {
+        std::vector<std::string> faults = SaveAudit::Differences();
+        std::ranges::move(SaveAudit::BrokenRules(), std::back_inserter(faults));
+        std::ranges::move(SaveAudit::PauseFaults(), std::back_inserter(faults));
+        if (!faults.empty())
+            throw Failure(fmt::to_string(fmt::join(faults, "\n")));
+    }
+
+    void NoteWhereItIs() {
+        std::string place = Scene::Name();
+        _scenes.insert(place);
+        for (const UIWindow* window : Scene::FindAll<UIWindow>()) {
+            _windows.insert(window->GetNode().Name());
+            place += "/" + window->GetNode().Name();
+        }
+        if (_places.insert(place).second)
+            _gesturesWithoutNews = 0;
+    }
+
+    Driver& _driver;
+    const MonkeyOptions& _options;
+    Hands _hands;
+    std::int64_t _frame = 0;
+    int _launches = 1;
+    int _gesturesWithoutNews = 0;
+    std::set<std::string> _scenes;
+    std::set<std::string> _windows;
+    std::set<std::string> _places;
+};
+
+} // namespace
+
+void RunMonkey(const Settings& settings, const MonkeyOptions& options) {
+    Driver driver(settings);
+    const bool isRich = options.IsRich || settings.Seed % 2 == 0;
+    if (isRich)
+        MakeRichSaves();
+    driver.Launch();
+    Monkey monkey(driver, options);
+    try {
+        monkey.Play();
+        monkey.PrintReach();
+    } catch (const std::exception& fault) {
+        monkey.PrintReach();
+        throw Failure(fmt::format("seed {} frame {}{}: {}\nreplay with: playtest monkey --seed {} --frames {}{}",
+                                  settings.Seed, monkey.Frame(), isRich ? " (rich saves)" : "", fault.what(),
+                                  settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : ""));
+    }
+}
+
+} // namespace playtest

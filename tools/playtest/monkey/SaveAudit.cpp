@@ -1,0 +1,220 @@
+#include "playtest/monkey/SaveAudit.h"
+
+#include "data/Columns.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "state/GameGlobalData.h"
+#include "ui/kit/UIGamepadAssistant.h"
+#include "ui/kit/UIGlobalContext.h"
+#include "ui/kit/UIWindow.h"
+#include "ui/shell/hud/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace playtest::SaveAudit {
+
+namespace {
+
+using Store = GameGlobalData;
+using Location = GameGlobals::ItemLocationDictionary;
+using Lines = std::multiset<std::string>;
+
+/// Stands in for a row of the files: it writes out each column that a record would read, in the loader's order.
+class ColumnWriter {
+public:
+    template <class Value>
+    void Read(std::string_view column, Value& value) {
+        if constexpr (std::is_enum_v<Value>)
+            _line += fmt::format("{}={} ", column, static_cast<int>(value));
+        else
+            _line += fmt::format("{}={} ", column, value);
+    }
+    const std::string& Line() const { return _line; }
+
+private:
+    std::string _line;
+};
+
+template <class Record>
+std::string LineOf(Record record) {
+    ColumnWriter writer;
+    ReadColumns(writer, record);
+    return writer.Line();
+}
+
+template <class Record, class List>
+Lines MemoryLines(const List& list) {
+    Lines lines;
+    for (const auto& record : list)
+        lines.insert(LineOf<Record>(*record));
+    return lines;
+}
+
+template <class Record>
+Lines FileLines(Database& files, const std::string& table) {
+    Lines lines;
+    files.Query("Select * From " + table, {}, [&](SqlRow& row) {
+        Record record;
+        ReadColumns(row, record);
+        lines.insert(LineOf(record));
+    });
+    return lines;
+}
+
+void Compare(const std::string& table, const Lines& memory, const Lines& files, std::vector<std::string>& faults) {
+    Lines onlyInMemory;
+    Lines onlyInFiles;
+    std::ranges::set_difference(memory, files, std::inserter(onlyInMemory, onlyInMemory.end()));
+    std::ranges::set_difference(files, memory, std::inserter(onlyInFiles, onlyInFiles.end()));
+    for (const std::string& line : onlyInMemory)
+        faults.push_back(fmt::format("{}: the memory holds {}but the files do not", table, line));
+    for (const std::string& line : onlyInFiles)
+        faults.push_back(fmt::format("{}: the files hold {}but the memory does not", table, line));
+}
+
+template <class Record, class List>
+void CompareTable(Database& files, const std::string& table, const List& memory, std::vector<std::string>& faults) {
+    Compare(table, MemoryLines<Record>(memory), FileLines<Record>(files, table), faults);
+}
+
+template <class Record>
+void CompareSingle(Database& files, const std::string& table, const Record& memory, std::vector<std::string>& faults) {
+    Compare(table, {LineOf(memory)}, FileLines<Record>(files, table + " Where ID = 1"), faults);
+}
+
+void Expect(bool isTrue, std::vector<std::string>& faults, const std::string& otherwise) {
+    if (!isTrue)
+        faults.push_back(otherwise);
+}
+
+void CheckAmounts(std::vector<std::string>& faults) {
+    for (const auto& held : Store::AccountResource)
+        Expect(held->Amount >= 0, faults, fmt::format("the account holds {} of resource {}", held->Amount,
+                                                      static_cast<int>(held->ResourceID)));
+    for (const auto& hero : Store::Characters) {
+        const bool isSound = hero->Level >= 1 && hero->Experience >= 0 && hero->AvailablePoints >= 0 &&
+                             hero->Strength >= 0 && hero->Agility >= 0 && hero->Intelligence >= 0 &&
+                             hero->Vitality >= 0;
+        Expect(isSound, faults, "a hero has a negative number: " + LineOf(*hero));
+    }
+    for (const auto& item : Store::Items)
+        Expect(item->Damage >= 0 && item->Defense >= 0, faults, "an item has a negative number: " + LineOf(*item));
+    for (const auto& quest : Store::CharacterQuests)
+        Expect(quest->Progress >= 0, faults, "a quest has gone back: " + LineOf(*quest));
+}
+
+/// Every item is in the store once, and each list of a place holds exactly the store's items of that place.
+void CheckPlaces(std::vector<std::string>& faults) {
+    std::set<std::string> ids;
+    for (const auto& item : Store::Items)
+        Expect(ids.insert(item->ID).second, faults, "two items share the ID " + item->ID);
+
+    const auto listsAgree = [&](const RecordList<ItemDTO>& list, const std::string& what, auto belongsThere) {
+        std::set<const ItemDTO*> listed;
+        for (const auto& item : list) {
+            Expect(listed.insert(item.get()).second, faults, fmt::format("{} lists {} twice", what, item->ID));
+            Expect(belongsThere(*item), faults, fmt::format("{} lists {} that is elsewhere", what, LineOf(*item)));
+            Expect(std::ranges::count(Store::Items, item) == 1, faults,
+                   fmt::format("{} lists {} that the store lacks", what, item->ID));
+        }
+        for (const auto& item : Store::Items)
+            Expect(!belongsThere(*item) || listed.contains(item.get()), faults,
+                   fmt::format("{} lacks {}", what, LineOf(*item)));
+    };
+    listsAgree(Store::ItemsStash, "the stash", [](const ItemDTO& item) { return item.ItemLocationID == Location::Stash; });
+
+    const CurrentCharacterData& hero = Store::CurrentCharacter;
+    if (!hero.BaseData)
+        return;
+    const auto carried = [&](Location location) {
+        return [&hero = hero.BaseData->ID, location](const ItemDTO& item) {
+            return item.ItemLocationID == location && item.CharacterID == hero;
+        };
+    };
+    listsAgree(hero.ItemsBag, "the bag", carried(Location::Bag));
+    listsAgree(hero.ItemsEquipped, "the worn items", carried(Location::Equipment));
+    Expect(std::ssize(hero.ItemsBag) <= GameGlobals::MAX_BAG_ITEMS, faults,
+           fmt::format("the bag holds {} items", hero.ItemsBag.size()));
+}
+
+template <class Skill, class Saved>
+void CheckSkillSlots(const RecordList<Skill>& skills, int Saved::*slot, std::vector<std::string>& faults) {
+    std::set<std::pair<std::string, int>> taken;
+    for (const auto& skill : skills) {
+        const int number = (*skill).*slot;
+        Expect(number == 0 || taken.emplace(skill->CharacterID, number).second, faults,
+               fmt::format("two skills of hero {} share slot {}", skill->CharacterID, number));
+    }
+}
+
+void CheckSlots(std::vector<std::string>& faults) {
+    std::set<std::pair<std::string, GameGlobals::EquipmentSlotDictionary>> worn;
+    for (const auto& item : Store::Items) {
+        if (item->ItemLocationID == Location::Equipment)
+            Expect(worn.emplace(item->CharacterID, item->EquipmentSlotID).second, faults,
+                   fmt::format("hero {} wears two items in slot {}", item->CharacterID,
+                               static_cast<int>(item->EquipmentSlotID)));
+    }
+    CheckSkillSlots(Store::CharacterSkillsComplete, &CharacterSkillCompleteDTO::SkillSlotNumber, faults);
+    CheckSkillSlots(Store::CharacterPassiveSkillsComplete, &CharacterPassiveSkillCompleteDTO::PassiveSkillSlotNumber,
+                    faults);
+}
+
+} // namespace
+
+std::vector<std::string> Differences() {
+    std::vector<std::string> faults;
+    if (!Store::Settings.ID)
+        return faults; // Nothing is loaded yet.
+    Database files(Application::DataFolder() / "main.db", Database::Access::ReadOnly);
+    files.Attach(Application::DataFolder() / "extra.db", "extra");
+    CompareTable<CharacterDTO>(files, "Character", Store::Characters, faults);
+    CompareTable<CharacterExtraDTO>(files, "CharacterExtra", Store::CharactersExtra, faults);
+    CompareTable<ItemDTO>(files, "Item", Store::Items, faults);
+    CompareTable<ItemEnchantmentDTO>(files, "ItemEnchantment", Store::ItemEnchantments, faults);
+    CompareTable<CharacterSkillDTO>(files, "CharacterSkill", Store::CharacterSkillsComplete, faults);
+    CompareTable<CharacterPassiveSkillDTO>(files, "CharacterPassiveSkill", Store::CharacterPassiveSkillsComplete,
+                                           faults);
+    CompareTable<AccountResourceDTO>(files, "AccountResource", Store::AccountResource, faults);
+    CompareTable<CharacterArenaDTO>(files, "CharacterArena", Store::CharacterArenas, faults);
+    CompareTable<CharacterQuestDTO>(files, "CharacterQuest", Store::CharacterQuests, faults);
+    CompareSingle(files, "Settings", Store::Settings, faults);
+    CompareSingle(files, "SettingsExtra", Store::SettingsExtra, faults);
+    return faults;
+}
+
+std::vector<std::string> BrokenRules() {
+    std::vector<std::string> faults;
+    CheckAmounts(faults);
+    CheckPlaces(faults);
+    CheckSlots(faults);
+    return faults;
+}
+
+std::vector<std::string> PauseFaults() {
+    std::vector<std::string> faults;
+    if (Scene::IsLoading() || UIWindow::IsAnyInTransit())
+        return faults;
+    const int windows = UIGlobalContext::ActivePopups();
+    const bool shouldPause = UIGlobalContext::ShowPopupBackground && windows > 0;
+    Expect((Time::Scale() == 0) == shouldPause, faults,
+           fmt::format("the time scale is {} with {} windows open {}", Time::Scale(), windows,
+                       UIGlobalContext::ShowPopupBackground ? "where windows pause" : "where windows do not pause"));
+    const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
+    const UIGamepadAssistant* cursor = UIGamepadAssistant::Instance;
+    if (hud && hud->IsRunning() && cursor) {
+        Expect(cursor->IsMainGameScreen == (windows == 0), faults,
+               fmt::format("the HUD {} its controls with {} windows open",
+                           cursor->IsMainGameScreen ? "offers" : "holds back", windows));
+        if (hud->FightModeCanvas)
+            Expect(hud->FightModeCanvas->GetNode().IsActive() == (windows == 0), faults,
+                   fmt::format("the fight controls are {} with {} windows open",
+                               hud->FightModeCanvas->GetNode().IsActive() ? "shown" : "hidden", windows));
+    }
+    return faults;
+}
+
+} // namespace playtest::SaveAudit
