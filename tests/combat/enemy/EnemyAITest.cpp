@@ -4,6 +4,7 @@
 #include "engine/navigation/PathMover.h"
 #include "props/LootContainer.h"
 #include "state/AdventureProgressManager.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
 TEST_F(EnemyAITest, StrikesTheHeroFromItsAnimationAfterTheDelay) {
     EnemyAI& brute = AddEnemy("Brute", {0, 0, 2}, 1000, 40);
     Step();
+    SoundLog sounds;
     brute.ActivateAIFightMode();
     const int health = Hero.CurrentHealth();
 
@@ -33,6 +35,9 @@ TEST_F(EnemyAITest, StrikesTheHeroFromItsAnimationAfterTheDelay) {
     EXPECT_EQ(Hero.CurrentHealth(), health) << "the blow waits for the swing";
     ASSERT_TRUE(RunUntil([&] { return Hero.CurrentHealth() < health; }, 3));
     EXPECT_TRUE(brute.IsAttacking()) << "it lands within the attack";
+    EXPECT_THAT(sounds.Take(),
+                testing::IsSupersetOf({testing::StartsWith("enemies/Brute/Engage"),
+                                       testing::StartsWith("enemies/Brute/Attack"), testing::StartsWith("hero/Hit")}));
     EXPECT_TRUE(RunUntil([&] { return !brute.IsAttacking(); }, 3)) << "leaving the attack state ends the attack";
 }
 

@@ -4,6 +4,7 @@
 #include "combat/skills/TargetableObject.h"
 #include "engine/platform/Screen.h"
 #include "support/Fingers.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -30,16 +31,20 @@ protected:
     }
 };
 
-TEST_F(PlayerTest, ABlowLandsFromTheSwingOnTheEnemyUnderTheCrosshair) {
+TEST_F(PlayerTest, ABlowLandsFromTheSwingOnTheEnemyUnderTheCrosshairAndIsHeard) {
     EnemyAI& brute = AddEnemy("Brute", {0, 0, 2});
     Step(2);
     ASSERT_EQ(Avatar->CurrentFightEnemy(), &brute);
+    SoundLog sounds;
 
     Avatar->StartAttacking();
     Step();
     EXPECT_EQ(brute.CurrentHealth(), 1000) << "nothing lands before the swing reaches it";
     EXPECT_TRUE(RunUntil([&] { return brute.CurrentHealth() < 1000; }, 3));
     EXPECT_GT(Avatar->CurrentAttackAnimationLength(), 0);
+    EXPECT_THAT(sounds.Take(),
+                testing::IsSupersetOf({testing::StartsWith("weapons/Swing"), testing::StartsWith("weapons/Hit"),
+                                       testing::StartsWith("enemies/Brute/Hit")}));
     Avatar->StopAttacking();
 }
 
