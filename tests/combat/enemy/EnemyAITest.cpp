@@ -68,6 +68,22 @@ TEST_F(EnemyAITest, WithFewerThanTwoPatrolPointsItStandsStill) {
     }
 }
 
+TEST_F(EnemyAITest, APatrollingEnemyThatSeesTheHeroCloseByEngages) {
+    EnemyAI& near = AddEnemy("Wretch", {0, 0, 5}, 1000, 1, {{3, 0, 7}, {-3, 0, 7}});
+    EnemyAI& far = AddEnemy("Wretch", {0, 0, 12}, 1000, 1, {{3, 0, 14}, {-3, 0, 14}});
+    RunFor(1);
+    EXPECT_FALSE(near.IsInPatrolMode());
+    EXPECT_TRUE(far.IsInPatrolMode()) << "beyond the hero's presence";
+}
+
+TEST_F(EnemyAITest, NothingAttacksADeadHero) {
+    Hero.BaseData->IsDead = true;
+    EnemyAI& brute = AddEnemy("Brute", {0, 0, 2});
+    Step();
+    brute.ActivateAIFightMode();
+    EXPECT_FALSE(RunUntil([&] { return brute.IsAttacking(); }, brute.AttackDelay + 3));
+}
+
 TEST_F(EnemyAITest, AHitWhilePatrollingEngagesAndTheFirstBlowWaits) {
     HideHero();
     EnemyAI& brute = AddEnemy("Brute", {0, 0, 2}, 1000, 1);
