@@ -149,6 +149,9 @@ TEST_F(EnemyAITest, AHeroWhoEntersARoomAgainHearsEachDeathOnce) {
     EnemyAI& second = AddEnemy("Wretch", {3, 0, 9});
     const std::vector<Ref<Node>> room{first.GetNode(), second.GetNode()};
     Avatar->PopulateRoomEnemies(room);
+    // Whoever hears of the first one's death after the hero takes it up again, so that a second hearing by the hero
+    // would show: it would let it go once more.
+    first.onDie.AddListener(Room, [&] { Avatar->LockUnlockEnemy(); });
     Avatar->LeaveRoom();
     Avatar->IsLeavingRoom = false;
     Avatar->PopulateRoomEnemies(room);
@@ -156,9 +159,12 @@ TEST_F(EnemyAITest, AHeroWhoEntersARoomAgainHearsEachDeathOnce) {
 
     Avatar->LockUnlockEnemy();
     ASSERT_EQ(Avatar->LockTargetEnemy(), &first) << "the closer one";
+    first.onDie.Raise(first);
+    EXPECT_EQ(Avatar->LockTargetEnemy(), &first);
+    first.onDie.RemoveListeners(Room);
+
     Kill(first);
-    // Heard twice, the death would lock the other one and at once let it go.
-    EXPECT_EQ(Avatar->LockTargetEnemy(), &second);
+    EXPECT_EQ(Avatar->LockTargetEnemy(), &second) << "the lock passes on to the living";
     EXPECT_THAT(Avatar->TargetableEnemies(), testing::ElementsAre(&second));
 }
 
