@@ -229,7 +229,7 @@ TEST_F(SkillTest, OnceThePoolsHaveGrownAFightMakesAndDestroysNoNode) {
     Step(2);
     archer.ActivateAIFightMode();
     Avatar->StartAttacking();
-    RunFor(30); // Long enough for every skill of both enemies to have been used, and so pooled.
+    RunFor(8);
     const int grown = NodesBelow(Scene::Root());
     const int health = target.CurrentHealth();
     RunFor(12);
