@@ -7,7 +7,8 @@ class UIResourceGridBase;
 class UIResourceSlot;
 struct AccountResourceCompleteDTO;
 
-/// The alchemist's bench: the player picks an outcome, sees what it costs, and brews it as often as the account can pay.
+/// The alchemist's bench: the player picks an outcome, sees what it costs, and brews it as often as the account can
+/// pay.
 class UIAlchemyWindow : public UIWindow {
 public:
     Ref<UIResourceGridBase> AlchemyTemplatesGrid;
@@ -46,4 +47,5 @@ private:
 
     Ref<UIResourceSlot> _selectedAlchemyTemplateSlot;
     bool _canCraft = false;
+    int _lastBrewFrame = -1;
 };

@@ -71,10 +71,10 @@ void UICraftDetailsPopup::CraftClicked() {
     const ItemTemplateDTO& itemTemplate = *ItemTemplate;
     CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
-    AccountResourceManager::Pay(itemTemplate.ItemCraftTemplate | std::views::transform([](const auto& line) {
-                                    return GameGlobalData::MakeResourceAmount(line->ResourceID, line->Amount);
-                                }) |
-                                std::ranges::to<ResourceAmounts>());
+    ResourceAmounts recipe;
+    for (const auto& line : itemTemplate.ItemCraftTemplate)
+        recipe.push_back(GameGlobalData::MakeResourceAmount(line->ResourceID, line->Amount));
+    AccountResourceManager::Pay(recipe);
     const auto item = GameGlobalData::GenerateItem(itemTemplate);
     hero.GainItem(item);
     GameDataManager::Instance->SaveNewItem(*item);

@@ -69,7 +69,8 @@ void UIEnchantPopup::HandleEnchantmentChange() {
 
     Tint(*EnchantButtonImage, *EnchantButtonText, _canEnchant);
     EnchantmentText->Text = std::to_string(_currentEnchantLevel);
-    DecreaseEnchantmentImage->Tint = _currentEnchantLevel == 1 ? GameGlobals::COLOR_INACTIVE : GameGlobals::COLOR_ACTIVE;
+    DecreaseEnchantmentImage->Tint =
+        _currentEnchantLevel == 1 ? GameGlobals::COLOR_INACTIVE : GameGlobals::COLOR_ACTIVE;
     IncreaseEnchantmentImage->Tint = _canEnchant ? GameGlobals::COLOR_ACTIVE : GameGlobals::COLOR_INACTIVE;
     PopulateDetails();
 }
@@ -124,34 +125,37 @@ std::string UIEnchantPopup::MainStatLines() const {
     return text;
 }
 
-// The item, its enchantment and the payment are one change of both save files.
+// The item, its enchantment and the payment are one change of both save files. The item in memory takes its new
+// numbers only once they are saved, so that a failed write leaves it as the saves have it.
 void UIEnchantPopup::EnchantClicked() {
     if (!_canEnchant)
         return;
-    ItemDTO& item = *ItemToEnchant;
-    const bool isFirstEnchantment = item.Enchantment == nullptr;
-    if (isFirstEnchantment) {
-        item.Enchantment = std::make_shared<ItemEnchantmentDTO>();
-        item.Enchantment->ItemID = item.ID;
-        item.Enchantment->CharacterID = item.CharacterID;
-        item.Enchantment->MainStatBase = item.Enchantment->MainStatCurrent = item.Damage > 0 ? item.Damage : item.Defense;
-    }
-    ItemEnchantmentDTO& enchantment = *item.Enchantment;
+    ItemDTO enchanted = *ItemToEnchant;
+    const bool isFirstEnchantment = enchanted.Enchantment == nullptr;
+    enchanted.Enchantment =
+        isFirstEnchantment ? FirstEnchantment(enchanted) : std::make_shared<ItemEnchantmentDTO>(*enchanted.Enchantment);
+    ItemEnchantmentDTO& enchantment = *enchanted.Enchantment;
     enchantment.EnchantmentLevel += _currentEnchantLevel;
     const int added = _baseEnchantAmount * _currentEnchantLevel;
-    if (item.Damage > 0)
-        enchantment.MainStatCurrent = item.Damage += added;
-    else if (item.Defense > 0)
-        enchantment.MainStatCurrent = item.Defense += added;
+    if (enchanted.Damage > 0)
+        enchantment.MainStatCurrent = enchanted.Damage += added;
+    else if (enchanted.Defense > 0)
+        enchantment.MainStatCurrent = enchanted.Defense += added;
 
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
+    GameDataManager::Instance->EnchantItem(enchanted, isFirstEnchantment);
     AccountResourceManager::Pay(GameGlobalData::CurrentEnchantResourcesRequired);
-    GameGlobalData::CurrentEnchantResourcesRequired.clear();
-    GameDataManager::Instance->EnchantItem(item, isFirstEnchantment);
     transaction.Commit();
+    *ItemToEnchant = enchanted;
+    GameGlobalData::CurrentEnchantResourcesRequired.clear();
 
     UISFXPlayer::Instance->PlayCraft();
     CloseScreen(false);
+}
+
+std::shared_ptr<ItemEnchantmentDTO> UIEnchantPopup::FirstEnchantment(const ItemDTO& item) {
+    const int mainStat = item.Damage > 0 ? item.Damage : item.Defense;
+    return std::make_shared<ItemEnchantmentDTO>(ItemEnchantmentDTO{item.ID, item.CharacterID, 0, mainStat, mainStat});
 }
 
 void UIEnchantPopup::CloseScreen(bool playCloseSound) {

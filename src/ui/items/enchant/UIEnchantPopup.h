@@ -47,6 +47,7 @@ public:
     bool CanEnchant() const { return _canEnchant; }
 
 private:
+    static std::shared_ptr<ItemEnchantmentDTO> FirstEnchantment(const ItemDTO& item);
     std::string MainStatLines() const;
 
     bool _canEnchant = true;

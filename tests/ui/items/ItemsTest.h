@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/Fingers.h"
+#include "support/GameTest.h"
+#include "ui/kit/UIWindow.h"
+
+/// A test with the catalog, new saves, a playing hero and the services that the item windows need.
+class ItemsTest : public GameTest {
+protected:
+    ItemsTest() {
+        Spawn("children: {Assets: {extends: Services/AssetManager}, Sounds: {extends: Services/UISFXPlayer}, "
+              "Gamepad: {extends: ui/Gamepad}, Ads: {extends: Services/UIAdsManager}}");
+    }
+
+    /// Opens a window over nothing and lets it reach its first frame.
+    template <class Window>
+    Window& OpenWindow(const std::string& name) {
+        Window& window = UIWindow::Open(Template<Window>(name), nullptr);
+        Step();
+        return window;
+    }
+
+    /// A finger on the node at that path under the root, lifted in the same frame.
+    void Tap(const Node& root, std::string_view path, int finger = 0) {
+        Fingers::Tap(*root.Find(path), finger);
+        Step();
+    }
+
+    /// Two fingers on the same key in one frame.
+    void TapTwice(const Node& root, std::string_view path) {
+        Fingers::Tap(*root.Find(path), 0);
+        Fingers::Tap(*root.Find(path), 1);
+        Step();
+    }
+
+    static void Give(GameGlobals::ResourceDictionary resource, int amount);
+    static int Held(GameGlobals::ResourceDictionary resource) { return GameGlobalData::GetResourceAmount(resource); }
+};
