@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AccountResourceManager.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
 #include "ui/kit/UIWindow.h"
@@ -33,6 +34,8 @@ protected:
         Step();
     }
 
-    static void Give(GameGlobals::ResourceDictionary resource, int amount);
+    static void Give(GameGlobals::ResourceDictionary resource, int amount) {
+        AccountResourceManager::ModifyAccountResourceByAmount(resource, amount);
+    }
     static int Held(GameGlobals::ResourceDictionary resource) { return GameGlobalData::GetResourceAmount(resource); }
 };
