@@ -13,10 +13,12 @@ protected:
               "Gamepad: {extends: ui/Gamepad}, Ads: {extends: Services/UIAdsManager}}");
     }
 
-    /// Opens a window over nothing and lets it reach its first frame.
+    /// Opens a window over nothing, lets the opener wire it, and lets it reach its first frame.
     template <class Window>
-    Window& OpenWindow(const std::string& name) {
+    Window& OpenWindow(const std::string& name, const std::function<void(Window&)>& wire = {}) {
         Window& window = UIWindow::Open(Template<Window>(name), nullptr);
+        if (wire)
+            wire(window);
         Step();
         return window;
     }
