@@ -1,16 +1,26 @@
 #pragma once
 
 #include "data/AccountResourceManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "state/GameGlobalData.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
+#include "ui/kit/UITouchKey.h"
 #include "ui/kit/UIWindow.h"
 
-/// A test with the catalog, new saves, a playing hero and the services that the item windows need.
+/// A test with the real catalog, new saves, a playing hero, and the services that windows need.
 class ItemsTest : public GameTest {
 protected:
     ItemsTest() {
         Spawn("children: {Assets: {extends: Services/AssetManager}, Sounds: {extends: Services/UISFXPlayer}, "
               "Gamepad: {extends: ui/Gamepad}, Ads: {extends: Services/UIAdsManager}}");
+    }
+
+    /// A screen to open windows over, holding what the yaml names.
+    static Node& SpawnCanvas(const std::string& children) {
+        return Spawn("{components: {Canvas: }, children: {" + children + "}}");
     }
 
     /// Opens a window over nothing, lets the opener wire it, and lets it reach its first frame.
@@ -23,7 +33,10 @@ protected:
         return window;
     }
 
-    /// A finger on the node at that path under the root, lifted in the same frame.
+    static void Tap(const Node& node, int finger = 0) { Fingers::Tap(node, finger); }
+    static void Tap(const Component& component, int finger = 0) { Fingers::Tap(component.GetNode(), finger); }
+
+    /// A finger on the node at that path under the root, and the frame in which it acts.
     void Tap(const Node& root, std::string_view path, int finger = 0) {
         Fingers::Tap(*root.Find(path), finger);
         Step();
@@ -40,4 +53,6 @@ protected:
         AccountResourceManager::ModifyAccountResourceByAmount(resource, amount);
     }
     static int Held(GameGlobals::ResourceDictionary resource) { return GameGlobalData::GetResourceAmount(resource); }
+    static int Gold() { return Held(GameGlobals::ResourceDictionary::Gold); }
+    static int ItemRows() { return std::stoi(Sql("Select count(*) From Item")); }
 };

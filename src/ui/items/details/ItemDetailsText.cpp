@@ -8,6 +8,8 @@
 #include "services/AssetManager.h"
 #include "state/GameGlobalData.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int FIRST_WEAPON_SKILL_ID = 50;
@@ -53,21 +55,43 @@ std::string RequirementLines(const ItemTraits& item, const Color& highlight) {
     return text;
 }
 
-std::string ShareLines(const ItemTraits& item, const Color& highlight) {
-    const std::pair<std::string_view, float> shares[] = {
-        {"Damage Block: <color=#{0}>{1}%</color>", item.DamageBlock},
-        {"Critical Hit Chance: <color=#{0}>+{1}%</color>", item.CriticalHitChanceIncrease},
-        {"Attack Speed Increase: <color=#{0}>+{1}%</color>", item.AttackSpeedIncrease},
-        {"Regenerates <color=#{0}>{1}%</color> of maximum <color=#{0}>health</color>", item.HealthPercentPerUse},
-        {"Regenerates <color=#{0}>{1}%</color> of maximum <color=#{0}>mana</color>", item.ManaPercentPerUse},
-        {"Health Increase: <color=#{0}>+{1}%</color>", item.HealthPercentIncrease},
-        {"Mana Increase: <color=#{0}>+{1}%</color>", item.ManaPercentIncrease},
-        {"Mana Shield: <color=#{0}>+{1}%</color>", item.ManaShieldPercentIncrease},
+std::string ShareLines(const ItemTraits& item, const Color& highlight, const ItemTraits* replaced,
+                       const CompareText& compare) {
+    // Chance and speed are shown to whole hundredths, as a player reads them on the hero sheet.
+    const auto hundredths = [](float share) {
+        return fmt::format("{:.15g}", std::nearbyint(static_cast<double>(share) * 100) / 100 * 100);
+    };
+    using Share = float ItemTraits::*;
+    struct Line {
+        std::string_view Pattern;
+        Share Value;
+        bool IsCompared;
+        bool InHundredths;
+    };
+    const Line lines[] = {
+        {"Damage Block: <color=#{0}>{1}%</color>", &ItemTraits::DamageBlock, true, false},
+        {"Critical Hit Chance: <color=#{0}>+{1}%</color>", &ItemTraits::CriticalHitChanceIncrease, true, true},
+        {"Attack Speed Increase: <color=#{0}>+{1}%</color>", &ItemTraits::AttackSpeedIncrease, true, true},
+        {"Regenerates <color=#{0}>{1}%</color> of maximum <color=#{0}>health</color>", &ItemTraits::HealthPercentPerUse,
+         false, false},
+        {"Regenerates <color=#{0}>{1}%</color> of maximum <color=#{0}>mana</color>", &ItemTraits::ManaPercentPerUse,
+         false, false},
+        {"Health Increase: <color=#{0}>+{1}%</color>", &ItemTraits::HealthPercentIncrease, true, false},
+        {"Mana Increase: <color=#{0}>+{1}%</color>", &ItemTraits::ManaPercentIncrease, true, false},
+        {"Mana Shield: <color=#{0}>+{1}%</color>", &ItemTraits::ManaShieldPercentIncrease, true, false},
     };
     std::string text;
-    for (const auto& [pattern, share] : shares)
-        if (share > 0)
-            AppendLine(text, fmt::format(fmt::runtime(pattern), HexColor(highlight), SharePercent(share)));
+    for (const Line& line : lines) {
+        const float value = item.*line.Value;
+        const float old = line.IsCompared && replaced ? replaced->*line.Value : 0.0f;
+        if (value <= 0 && old <= 0)
+            continue;
+        const std::string shown = line.InHundredths ? hundredths(value) : SharePercent(value);
+        text += fmt::format(fmt::runtime(line.Pattern), HexColor(highlight), shown);
+        if (line.IsCompared && compare)
+            text += compare(old, value);
+        text += '\n';
+    }
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include "data/records/ItemRecords.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 class Image;
 class Label;
 
@@ -16,8 +18,13 @@ std::string NameLine(const ItemTraits& item, const Color& highlight, bool marksR
 /// What the playing hero must have to wear it, red where it falls short; an empty line follows when there are any.
 std::string RequirementLines(const ItemTraits& item, const Color& highlight);
 
-/// Block, critical chance, attack speed, potion use, health, mana and mana shield, each only when it has one.
-std::string ShareLines(const ItemTraits& item, const Color& highlight);
+/// What a share of the item changes against the same share of the worn item that it would replace.
+using CompareText = std::function<std::string(float replaced, float value)>;
+
+/// Block, critical chance, attack speed, potion use, health, mana and mana shield, each only when it or the item it
+/// would replace has one. Without `compare`, nothing is compared.
+std::string ShareLines(const ItemTraits& item, const Color& highlight, const ItemTraits* replaced = nullptr,
+                       const CompareText& compare = {});
 
 /// A share such as 0.25 as "25", in the general format of a float.
 std::string SharePercent(float share);
