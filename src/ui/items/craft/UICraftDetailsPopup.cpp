@@ -9,6 +9,8 @@
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/skills/UISkillDetailsPopup.h"
 
 void UICraftDetailsPopup::Describe(Fields& fields) {
     UIWindow::Describe(fields);
@@ -18,11 +20,15 @@ void UICraftDetailsPopup::Describe(Fields& fields) {
     fields("ItemNameText", ItemNameText);
     fields("ItemDetailsText", ItemDetailsText);
     SkillOrSet.Describe(fields);
+    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
+    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
     fields("CraftButtonImage", CraftButtonImage);
     fields("CraftButtonText", CraftButtonText);
     fields("onPopupClosed", onPopupClosed);
     fields.Handler("CraftClicked", &UICraftDetailsPopup::CraftClicked);
     fields.Handler("CloseScreen", &UICraftDetailsPopup::CloseScreen);
+    fields.Handler("ShowSkillDetails", &UICraftDetailsPopup::ShowSkillDetails);
+    fields.Handler("ShowSetDetails", &UICraftDetailsPopup::ShowSetDetails);
 }
 
 void UICraftDetailsPopup::OnFirstFrame() {
@@ -98,4 +104,14 @@ void UICraftDetailsPopup::CloseScreen(bool playCloseSound) {
         CloseWithSound(onPopupClosed);
     else
         Close(onPopupClosed);
+}
+
+void UICraftDetailsPopup::ShowSkillDetails() {
+    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
+        GameGlobalData::GetSkill(ItemTemplate->BasicSkillID);
+}
+
+void UICraftDetailsPopup::ShowSetDetails() {
+    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
+        GameGlobalData::GetItemSet(ItemTemplate->ItemSetID);
 }

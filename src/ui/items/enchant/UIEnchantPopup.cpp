@@ -9,7 +9,9 @@
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UISetDetailsPopup.h"
 #include "ui/items/resources/UIResourceGridBase.h"
+#include "ui/items/skills/UISkillDetailsPopup.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void UIEnchantPopup::Describe(Fields& fields) {
     fields("ItemNameText", ItemNameText);
     fields("ItemDetailsText", ItemDetailsText);
     SkillOrSet.Describe(fields);
+    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
+    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
     fields("ItemEnchantmentContainer", ItemEnchantmentContainer);
     fields("ItemEnchantmentText", ItemEnchantmentText);
     fields("EnchantButtonImage", EnchantButtonImage);
@@ -51,6 +55,8 @@ void UIEnchantPopup::Describe(Fields& fields) {
     fields.Handler("IncreaseEnchantmentClicked", &UIEnchantPopup::IncreaseEnchantmentClicked);
     fields.Handler("DecreaseEnchantmentClicked", &UIEnchantPopup::DecreaseEnchantmentClicked);
     fields.Handler("CloseScreen", &UIEnchantPopup::CloseScreen);
+    fields.Handler("ShowSkillDetails", &UIEnchantPopup::ShowSkillDetails);
+    fields.Handler("ShowSetDetails", &UIEnchantPopup::ShowSetDetails);
 }
 
 void UIEnchantPopup::OnFirstFrame() {
@@ -163,4 +169,14 @@ void UIEnchantPopup::CloseScreen(bool playCloseSound) {
         CloseWithSound(onPopupClosed);
     else
         Close(onPopupClosed);
+}
+
+void UIEnchantPopup::ShowSkillDetails() {
+    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
+        GameGlobalData::GetSkill(ItemToEnchant->BasicSkillID);
+}
+
+void UIEnchantPopup::ShowSetDetails() {
+    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
+        GameGlobalData::GetItemSet(ItemToEnchant->ItemSetID);
 }
