@@ -3,9 +3,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/items/alchemy/UIAlchemyWindow.h"
+#include "ui/items/craft/UICraftDetailsPopup.h"
+#include "ui/items/craft/UICraftWindow.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
 #include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
@@ -17,7 +20,8 @@
 #include "ui/items/skills/UISkillDetailsPopup.h"
 
 void RegisterItemComponents(ComponentRegistry& registry) {
-    registry.Add<UIAlchemyWindow, UIResourceDetailsPopup, UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
+    registry.Add<UIAlchemyWindow, UICraftDetailsPopup, UICraftWindow, UIEnchantPopup, UIResourceDetailsPopup,
+                 UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
                  UISkillDetailsPopup, UILootContainerPopup>();
 }
