@@ -8,9 +8,9 @@
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
-#include "ui/hero/SkillTexts.h"
 #include "ui/hero/UICharacterSkill.h"
 #include "ui/hero/UISkillEquipPopup.h"
+#include "ui/items/skills/SkillDescription.h"
 #include "ui/kit/UITouchKey.h"
 
 namespace {
@@ -195,8 +195,7 @@ void UISkillDetails::SkillClicked(UICharacterSkill& uiCharacterSkill, bool force
         UISFXPlayer::Instance->PlaySelect();
     const CharacterSkillCompleteDTO& skill = *uiCharacterSkill.Skill;
     ShowDetails(uiCharacterSkill, skill.RequiredLevel, IsSkillEquipped(skill.SkillID));
-    SkillManaCostText->Text = SkillTexts::ManaCost(skill);
-    SkillDescriptionText->Text = SkillTexts::Description(skill, TextColorHighlight);
+    ShowTexts(SkillDescription::Of(skill, TextColorHighlight));
 }
 
 void UISkillDetails::PassiveSkillClicked(UICharacterSkill& uiCharacterSkill, bool forceRefresh) {
@@ -204,8 +203,7 @@ void UISkillDetails::PassiveSkillClicked(UICharacterSkill& uiCharacterSkill, boo
         UISFXPlayer::Instance->PlaySelect();
     const CharacterPassiveSkillCompleteDTO& passive = *uiCharacterSkill.PassiveSkill;
     ShowDetails(uiCharacterSkill, passive.RequiredLevel, IsPassiveSkillEquipped(passive.PassiveSkillID));
-    SkillManaCostText->Text.clear();
-    SkillDescriptionText->Text = SkillTexts::Description(passive, TextColorHighlight);
+    ShowTexts(SkillDescription::Of(passive, TextColorHighlight));
 }
 
 // The level only tints the key: whether it equips or removes depends on the slots alone.
@@ -217,11 +215,16 @@ void UISkillDetails::ShowDetails(UICharacterSkill& cell, int requiredLevel, bool
     EquipButtonImage->Tint = tint;
     _skillEquipMode = isEquipped ? SkillEquipModes::Remove : SkillEquipModes::Equip;
     EquipButtonText->Text = isEquipped ? "Remove" : "Equip";
-    SkillNameText->Text = cell.Skill ? cell.Skill->Name : cell.PassiveSkill->Name;
-    SkillLevelText->Text = SkillTexts::RequiredLevel(requiredLevel, TextColorHighlight);
     SelectionFrame->SetParent(&cell.GetNode(), Keep::Local);
     SelectionFrame->SetActive(true);
     SelectedSkillImage->Sprite = cell.SkillImage->Sprite;
+}
+
+void UISkillDetails::ShowTexts(const SkillDescription::Texts& texts) {
+    SkillNameText->Text = texts.Name;
+    SkillLevelText->Text = texts.Level;
+    SkillManaCostText->Text = texts.ManaCost;
+    SkillDescriptionText->Text = texts.Description;
 }
 
 void UISkillDetails::EquipRemoveSkillClicked() {

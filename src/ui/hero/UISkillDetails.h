@@ -2,6 +2,7 @@
 
 #include "engine/scene/Event.h"
 #include "engine/scene/Template.h"
+#include "ui/items/skills/SkillDescription.h"
 
 class Canvas;
 class Image;
@@ -64,6 +65,7 @@ private:
     void FillRow(const std::vector<Ref<UICharacterSkill>>& row, int tier);
     void FillPassiveRow();
     void ShowDetails(UICharacterSkill& cell, int requiredLevel, bool isEquipped);
+    void ShowTexts(const SkillDescription::Texts& texts);
     UICharacterSkill* CellOfSkill(int skillID) const;
     UICharacterSkill* CellOfPassiveSkill(int passiveSkillID) const;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Label.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
-#include "ui/kit/UIGlobalContext.h"
 #include "ui/hero/UICharacterWindow.h"
+#include "ui/kit/UIGlobalContext.h"
 
 /// The hero window open over a screen of its own, for the playing hero of GameTest.
 class HeroWindowTest : public GameTest {
@@ -17,7 +17,8 @@ protected:
 
     UICharacterWindow& OpenWindow() {
         Node& screen = Spawn("{components: {Canvas: }}");
-        _window = &UIWindow::Open(Template<UICharacterWindow>("ui/hero/CharacterWindow"), screen.GetComponent<Canvas>());
+        _window =
+            &UIWindow::Open(Template<UICharacterWindow>("ui/hero/CharacterWindow"), screen.GetComponent<Canvas>());
         Step();
         return *_window;
     }

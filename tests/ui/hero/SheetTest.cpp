@@ -1,8 +1,8 @@
 #include "data/AccountResourceManager.h"
 #include "data/GameDataManager.h"
 #include "engine/ui/Image.h"
-#include "state/AdventureProgressManager.h"
 #include "engine/ui/TextField.h"
+#include "state/AdventureProgressManager.h"
 #include "support/SoundLog.h"
 #include "ui/hero/HeroWindowFixture.h"
 #include "ui/hero/UICharacterDetails.h"
@@ -42,7 +42,9 @@ TEST_F(SheetTest, ShowsTheNumbersThatCombatStrikesWith) {
     Hero.EquippedSkills[1] = GameGlobalData::CharacterSkillsComplete.front();
     Sheet().Refresh();
 
-    const CharacterSkillCompleteDTO axe(*GameGlobalData::GetSkill(Hero.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon)->BasicSkillID), Hero.BaseData->ID);
+    const CharacterSkillCompleteDTO axe(
+        *GameGlobalData::GetSkill(Hero.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon)->BasicSkillID),
+        Hero.BaseData->ID);
     EXPECT_EQ(Value(*Sheet().ImageTextSkill1), std::to_string(Hero.SkillDamage(axe)));
     EXPECT_EQ(Value(*Sheet().ImageTextSkill3), std::to_string(Hero.SkillDamage(*Hero.EquippedSkills[1])));
     EXPECT_EQ(Value(*Sheet().ImageTextDefenseBase), std::to_string(Hero.Defense()));
