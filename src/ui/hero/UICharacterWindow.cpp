@@ -52,15 +52,18 @@ void UICharacterWindow::OnCreate() {
     _characterQuest->onQuestRefresh.AddListener(this, &UICharacterWindow::RefreshQuestCompleted);
     for (UITouchKey* key : SelectionButtons)
         key->onActionPressed.AddListener(this, [this, key] { SelectButton(*key); });
-    // Until the items page is there, the window opens on the sheet.
-    if (!_characterItems)
+    // A window without an items page opens on the sheet, and offers no key for the page it lacks.
+    if (!_characterItems && !SelectionButtons.empty()) {
         _characterDetails->GetNode().SetActive(true);
+        SelectionButtons.front()->GetNode().SetActive(false);
+    }
 }
 
 void UICharacterWindow::OnFirstFrame() {
     UIWindow::OnFirstFrame();
-    if (!SelectionButtons.empty())
-        SelectButton(*SelectionButtons.front());
+    const std::size_t first = _characterItems ? 0 : 1;
+    if (first < SelectionButtons.size())
+        SelectButton(*SelectionButtons[first]);
     RefreshLevelUp();
     RefreshQuestCompleted();
 }
