@@ -99,6 +99,17 @@ TEST_F(QuestPageTest, ClaimingPaysOnceAndBringsAQuestOfAnotherKind) {
     EXPECT_THAT(sounds.Take(), ElementsAre("ui/BuySell"));
 }
 
+// Only the HUD puts a new level's skill into a slot; away from play the slots stay as they were.
+TEST_F(QuestPageTest, ALevelClaimedAwayFromPlayEquipsNothing) {
+    SetQuest({.QuestID = QuestDictionary::SearchForSupplies, .Progress = 15, .Required = 15, .InProgress = true});
+    Hero.BaseData->Experience = Hero.NextLevelExp() - 1;
+    OpenQuest();
+    Claim();
+    EXPECT_EQ(Hero.BaseData->Level, 2);
+    EXPECT_EQ(Sql("Select count(*) From CharacterSkill Where SkillSlotNumber > 0"), "0");
+    EXPECT_TRUE(Find<UICharacterWindow>().LevelUpImage->IsActive());
+}
+
 TEST_F(QuestPageTest, AQuestDoneBeforeItStartedIsClaimedByTheSamePress) {
     SetQuest({.QuestID = QuestDictionary::SearchForSupplies, .Progress = 20, .Required = 15, .InProgress = false});
     OpenQuest();
