@@ -16,11 +16,14 @@
 #include "ui/items/resources/UIResourceGridBase.h"
 #include "ui/items/resources/UIResourcePopup.h"
 #include "ui/items/resources/UIResourceSlot.h"
+#include "ui/items/shop/UIShopWindow.h"
 #include "ui/items/skills/UISkillDetailsPopup.h"
+#include "ui/items/stash/UIStashWindow.h"
 
 void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<UIAlchemyWindow, UICraftDetailsPopup, UICraftWindow, UIEnchantPopup, UIResourceDetailsPopup,
                  UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
                  UISkillDetailsPopup>();
+    registry.Add<UIShopWindow, UIStashWindow>();
 }
