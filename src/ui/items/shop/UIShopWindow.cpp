@@ -1,6 +1,7 @@
 #include "ui/items/shop/UIShopWindow.h"
 
 #include "engine/core/Random.h"
+
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +10,7 @@
 #include "state/GameGlobalData.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/kit/UIAdsManager.h"
+#include <limits>
 
 namespace {
 
@@ -50,8 +52,9 @@ void UIShopWindow::GenerateShopItems() {
     auto& stocks = GameGlobalData::CurrentShopItems;
     const float now = Time::Now();
     const bool isDue = GameGlobalData::LastShopRefresh == 0 || now >= GameGlobalData::LastShopRefresh + REFRESH_SECONDS;
+    // 0 means never, so a rebuild at the very start of the clock is noted as just after it.
     if (isDue)
-        GameGlobalData::LastShopRefresh = now;
+        GameGlobalData::LastShopRefresh = std::max(now, std::numeric_limits<float>::min());
     for (const auto& hero : GameGlobalData::Characters) {
         const auto held = std::ranges::find(stocks, hero->ID, &CharacterShopItemsDTO::CharacterID);
         if (!isDue && held != stocks.end())
