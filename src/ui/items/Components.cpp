@@ -9,6 +9,9 @@
 #include "ui/items/details/UISalvagePopup.h"
 #include "ui/items/details/UISetDetailsPopup.h"
 #include "ui/items/enchant/UIEnchantPopup.h"
+#include "ui/items/equipment/UICharacterItems.h"
+#include "ui/items/equipment/UIEquipmentDetails.h"
+#include "ui/items/equipment/UISetButton.h"
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
@@ -25,5 +28,5 @@ void RegisterItemComponents(ComponentRegistry& registry) {
                  UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
                  UISkillDetailsPopup>();
-    registry.Add<UIShopWindow, UIStashWindow>();
+    registry.Add<UIShopWindow, UIStashWindow, UICharacterItems, UIEquipmentDetails, UISetButton>();
 }
