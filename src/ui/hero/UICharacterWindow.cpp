@@ -8,6 +8,7 @@
 #include "ui/hero/UICharacterDetails.h"
 #include "ui/hero/UICharacterQuest.h"
 #include "ui/hero/UISkillDetails.h"
+#include "ui/items/equipment/UICharacterItems.h"
 #include "ui/kit/UITouchKey.h"
 
 void UICharacterWindow::Describe(Fields& fields) {
@@ -34,17 +35,17 @@ void UICharacterWindow::Describe(Fields& fields) {
 template <class Page>
 Page& UICharacterWindow::AddPage(const Template<Page>& prefab) {
     Page& page = prefab.Instantiate(Container);
-    if constexpr (!std::is_same_v<Page, Node>) {
-        page.ParentCanvas = ThisCanvas();
-        page.GetNode().SetActive(false);
-    }
+    page.ParentCanvas = ThisCanvas();
+    page.GetNode().SetActive(false);
     return page;
 }
 
 void UICharacterWindow::OnCreate() {
     UIWindow::OnCreate();
-    if (CharacterItemsPrefab)
+    if (CharacterItemsPrefab) {
         _characterItems = &AddPage(CharacterItemsPrefab);
+        _characterItems->GetNode().SetActive(true);
+    }
     _characterDetails = &AddPage(CharacterDetailsPrefab);
     _characterDetails->onApplyStats.AddListener(this, &UICharacterWindow::RefreshLevelUp);
     _skillDetails = &AddPage(SkillDetailsPrefab);
@@ -76,6 +77,10 @@ void UICharacterWindow::SelectButton(UITouchKey& selectedButton) {
     }
 }
 
+void UICharacterWindow::ShowEquipment() {
+    ShowPage(_characterItems ? &_characterItems->GetNode() : nullptr);
+}
+
 void UICharacterWindow::ShowCharacter() {
     ShowPage(&_characterDetails->GetNode());
 }
@@ -93,11 +98,13 @@ void UICharacterWindow::ShowPage(Node* page) {
     if (!page || page->IsActive())
         return;
     UISFXPlayer::Instance->PlayOpenPopup();
-    for (Node* each : {_characterItems.Get(), &_characterDetails->GetNode(), &_skillDetails->GetNode(),
-                       &_characterQuest->GetNode()}) {
+    Node* items = _characterItems ? &_characterItems->GetNode() : nullptr;
+    for (Node* each : {items, &_characterDetails->GetNode(), &_skillDetails->GetNode(), &_characterQuest->GetNode()}) {
         if (each)
             each->SetActive(each == page);
     }
+    if (page == items)
+        _characterItems->Refresh();
     if (page == &_characterDetails->GetNode())
         _characterDetails->Refresh();
 }

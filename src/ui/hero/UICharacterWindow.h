@@ -4,6 +4,7 @@
 #include "ui/kit/UIWindow.h"
 
 class UICharacterDetails;
+class UICharacterItems;
 class UICharacterQuest;
 class UISkillDetails;
 class UITouchKey;
@@ -14,7 +15,7 @@ class UICharacterWindow : public UIWindow {
 public:
     /// Where the pages go.
     Ref<Node> Container;
-    Template<> CharacterItemsPrefab;
+    Template<UICharacterItems> CharacterItemsPrefab;
     Template<UICharacterDetails> CharacterDetailsPrefab;
     Template<UISkillDetails> SkillDetailsPrefab;
     Template<UICharacterQuest> CharacterQuestPrefab;
@@ -32,7 +33,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    void ShowEquipment() { ShowPage(_characterItems); }
+    void ShowEquipment();
     void ShowCharacter();
     void ShowSkills();
     void ShowQuest();
@@ -47,7 +48,7 @@ private:
     Page& AddPage(const Template<Page>& prefab);
     void ShowPage(Node* page);
 
-    Ref<Node> _characterItems;
+    Ref<UICharacterItems> _characterItems;
     Ref<UICharacterDetails> _characterDetails;
     Ref<UISkillDetails> _skillDetails;
     Ref<UICharacterQuest> _characterQuest;
