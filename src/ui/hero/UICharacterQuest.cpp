@@ -163,7 +163,12 @@ void UICharacterQuest::StartClaimButtonClicked() {
     if (!_canClaim)
         return;
     _canClaim = false; // A second press in the same frame finds nothing left to claim.
-    Claim();
+    try {
+        Claim();
+    } catch (...) {
+        _canClaim = true; // Nothing was paid: the player may try again.
+        throw;
+    }
     Refresh();
     UISFXPlayer::Instance->PlayBuySell();
 }

@@ -52,7 +52,12 @@ void UIRebirthPopup::OKClicked() {
     if (!_canRebirth)
         return;
     _canRebirth = false; // A second press in the same frame finds the potion already spent.
-    Rebirth();
+    try {
+        Rebirth();
+    } catch (...) {
+        _canRebirth = true; // Nothing was spent: the player may try again.
+        throw;
+    }
     UISFXPlayer::Instance->PlayPotion();
     Close(onOKClicked);
 }

@@ -136,7 +136,6 @@ TEST_F(QuestPageTest, AFailedClaimPaysNothingAndCanBeTriedAgain) {
     EXPECT_EQ(GameGlobalData::CurrentQuestReward.at(0)->Amount, gold);
 
     Sql("Drop Trigger Full");
-    Page().Refresh();
     Claim();
     EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), gold);
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), std::to_string(gold));

@@ -183,6 +183,11 @@ TEST_F(RebirthTest, AFailedWriteLeavesHeroAndPotionAsTheyWere) {
     EXPECT_EQ(Hero.BaseData->AvailablePoints, 0);
     EXPECT_EQ(GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::RebirthPotion), 1);
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 103"), "1");
+
+    Sql("Drop Trigger saves.Full");
+    Tap("Frame/Rebirth");
+    EXPECT_EQ(Sql("Select Strength, AvailablePoints From Character"), "15|24");
+    EXPECT_EQ(GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::RebirthPotion), 0);
 }
 
 TEST_F(SheetTest, RenamesToAnyNameButAnEmptyOne) {
