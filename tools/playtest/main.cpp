@@ -68,6 +68,7 @@ void AddVerbs(CLI::App& app, Request& request) {
     monkey->add_option("--check-every", request.Monkey.CheckEvery, "Frames between checks of the saves")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    monkey->add_option("--spare", request.Monkey.Spared, "Keys that it leaves alone, by name")->delimiter(',');
     monkey->callback([&] { RunMonkey(request.Common, request.Monkey); });
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");

@@ -15,8 +15,8 @@ namespace {
 using Change = FingerEvent::Change;
 
 /// Besides those that the game binds: what a text field or a stray hand presses.
-constexpr std::array EXTRA_CONTROLS{"Escape", "Return", "Backspace", "Delete", "Left", "Right", "Home", "End",
-                                    "Tab", "Space", "F1", "Pad.Guide", "Pad.Start", "Pad.Back"};
+constexpr std::array EXTRA_CONTROLS{"Escape", "Return", "Backspace", "Delete", "Left",      "Right",     "Home",
+                                    "End",    "Tab",    "Space",     "F1",     "Pad.Guide", "Pad.Start", "Pad.Back"};
 
 /// What a player might type or paste: long, marked up, from other scripts, or nothing.
 const std::array ODD_TEXTS{
@@ -36,8 +36,18 @@ const std::array ODD_TEXTS{
 constexpr std::array<glm::ivec2, 7> SIZES{
     {{1280, 720}, {1920, 1080}, {1024, 768}, {2520, 1080}, {720, 1280}, {320, 180}, {1366, 700}}};
 
-constexpr std::array PAD_BUTTONS{"Pad.A", "Pad.B", "Pad.X", "Pad.Y", "Pad.Up", "Pad.Down", "Pad.Left", "Pad.Right",
-                                 "Pad.LeftShoulder", "Pad.RightShoulder", "Pad.LeftTrigger", "Pad.RightTrigger"};
+constexpr std::array PAD_BUTTONS{"Pad.A",
+                                 "Pad.B",
+                                 "Pad.X",
+                                 "Pad.Y",
+                                 "Pad.Up",
+                                 "Pad.Down",
+                                 "Pad.Left",
+                                 "Pad.Right",
+                                 "Pad.LeftShoulder",
+                                 "Pad.RightShoulder",
+                                 "Pad.LeftTrigger",
+                                 "Pad.RightTrigger"};
 
 /// Fingers count from 0; the mouse is one more.
 constexpr int MOST_FINGERS = 5;
@@ -57,9 +67,8 @@ std::vector<std::string> BoundControls() {
 bool IsCloseLike(const Node& key) {
     static const std::array WORDS{"Close", "Back", "Cancel", "No", "Exit", "Leave", "X"};
     const std::string caption = Onlooker::CaptionOf(key);
-    return std::ranges::any_of(WORDS, [&](const char* word) {
-        return caption == word || key.Name().find(word) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        WORDS, [&](const char* word) { return caption == word || key.Name().find(word) != std::string::npos; });
 }
 
 } // namespace
@@ -91,7 +100,8 @@ Vec2 Hands::SomeKeyPoint() {
     }
     if (reachable.empty())
         return AnyPoint();
-    const auto& [key, point] = reachable[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_random)];
+    const auto& [key, point] =
+        reachable[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_random)];
     ++_pressesOfKey[key->Path()];
     return point;
 }

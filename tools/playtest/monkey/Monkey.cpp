@@ -1,8 +1,10 @@
 #include "playtest/monkey/Monkey.h"
 
 #include "data/AccountResourceManager.h"
+#include "data/GameDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
+#include "playtest/Onlooker.h"
 #include "playtest/SaveSetup.h"
 #include "playtest/monkey/Hands.h"
 #include "playtest/monkey/SaveAudit.h"
@@ -10,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <set>
 
 namespace playtest {
@@ -22,19 +25,23 @@ constexpr int RICH_STASH_ITEMS = 60;
 constexpr int RICH_AMOUNT = 1'000'000;
 /// Gestures on one screen with nothing new before the monkey looks for a way back.
 constexpr int PATIENCE_GESTURES = 60;
+constexpr std::size_t TRAIL_LENGTH = 6;
 
 /// Every class, many items of every kind, much of every resource, every area open.
 void MakeRichSaves() {
     SaveSetup::LoadGameData();
-    for (const auto& heroClass : GameGlobalData::CharacterClasses) {
-        SaveSetup::CreateHero(heroClass->Name, RICH_LEVEL, "Rich " + heroClass->Name);
+    // Making a hero reloads every list.
+    const RecordList<CharacterClassDTO> classes = GameGlobalData::CharacterClasses;
+    for (const auto& heroClass : classes) {
+        SaveSetup::CreateHero(heroClass->Name, RICH_LEVEL, heroClass->Name);
         SaveSetup::GiveAssortedItems(RICH_BAG_ITEMS);
     }
     SaveSetup::GiveAssortedItems(RICH_STASH_ITEMS, GameGlobals::ItemLocationDictionary::Stash);
     for (const auto& resource : GameGlobalData::Resource)
         AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RICH_AMOUNT);
-    SaveSetup::Sql(fmt::format("Update Character Set UnlockedArea = 5, UnlockedLevel = {}",
-                               GameGlobals::LEVELS_PER_AREA));
+    SaveSetup::Sql(
+        fmt::format("Update Character Set UnlockedArea = 5, UnlockedLevel = {}", GameGlobals::LEVELS_PER_AREA));
+    GameDataManager::Instance->ReloadData();
 }
 
 std::vector<std::string> AllScenes() {
@@ -53,6 +60,7 @@ public:
 
     void Play() {
         while (_frame < _options.Frames) {
+            HideSparedKeys();
             if (_gesturesWithoutNews++ > PATIENCE_GESTURES)
                 _hands.GoBack();
             else
@@ -72,6 +80,8 @@ public:
     }
 
     std::int64_t Frame() const { return _frame; }
+    /// The scenes and windows that it went through last, the present one last.
+    std::string Trail() const { return fmt::to_string(fmt::join(_trail, " > ")); }
 
 private:
     void Advance(int frames) {
@@ -95,6 +105,13 @@ private:
             throw Failure(fmt::to_string(fmt::join(faults, "\n")));
     }
 
+    void HideSparedKeys() const {
+        for (Node* key : Onlooker::Keys()) {
+            if (std::ranges::count(_options.Spared, key->Name()))
+                key->SetActive(false);
+        }
+    }
+
     void NoteWhereItIs() {
         std::string place = Scene::Name();
         _scenes.insert(place);
@@ -104,6 +121,10 @@ private:
         }
         if (_places.insert(place).second)
             _gesturesWithoutNews = 0;
+        if (_trail.empty() || _trail.back() != place)
+            _trail.push_back(place);
+        if (_trail.size() > TRAIL_LENGTH)
+            _trail.pop_front();
     }
 
     Driver& _driver;
@@ -115,6 +136,7 @@ private:
     std::set<std::string> _scenes;
     std::set<std::string> _windows;
     std::set<std::string> _places;
+    std::deque<std::string> _trail;
 };
 
 } // namespace
@@ -131,9 +153,10 @@ void RunMonkey(const Settings& settings, const MonkeyOptions& options) {
         monkey.PrintReach();
     } catch (const std::exception& fault) {
         monkey.PrintReach();
-        throw Failure(fmt::format("seed {} frame {}{}: {}\nreplay with: playtest monkey --seed {} --frames {}{}",
-                                  settings.Seed, monkey.Frame(), isRich ? " (rich saves)" : "", fault.what(),
-                                  settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : ""));
+        throw Failure(
+            fmt::format("seed {} frame {}{}: {}\nafter {}\nreplay with: playtest monkey --seed {} --frames {}{}",
+                        settings.Seed, monkey.Frame(), isRich ? " (rich saves)" : "", fault.what(), monkey.Trail(),
+                        settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : ""));
     }
 }
 

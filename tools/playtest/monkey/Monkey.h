@@ -11,6 +11,8 @@ struct MonkeyOptions {
     bool IsRich = false;
     /// The saves and the rules are checked this often.
     int CheckEvery = 30;
+    /// Keys, by name, that it hides before they can be pressed: ways into what is not finished yet.
+    std::vector<std::string> Spared;
 };
 
 /// Plays the game with random fingers, keys, pad, resizes and text, checking the saves as it goes. A fault raises a

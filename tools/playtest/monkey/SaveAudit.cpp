@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 #include "state/GameGlobalData.h"
 #include "ui/kit/UIGamepadAssistant.h"
 #include "ui/kit/UIGlobalContext.h"
@@ -92,8 +93,8 @@ void Expect(bool isTrue, std::vector<std::string>& faults, const std::string& ot
 
 void CheckAmounts(std::vector<std::string>& faults) {
     for (const auto& held : Store::AccountResource)
-        Expect(held->Amount >= 0, faults, fmt::format("the account holds {} of resource {}", held->Amount,
-                                                      static_cast<int>(held->ResourceID)));
+        Expect(held->Amount >= 0, faults,
+               fmt::format("the account holds {} of resource {}", held->Amount, static_cast<int>(held->ResourceID)));
     for (const auto& hero : Store::Characters) {
         const bool isSound = hero->Level >= 1 && hero->Experience >= 0 && hero->AvailablePoints >= 0 &&
                              hero->Strength >= 0 && hero->Agility >= 0 && hero->Intelligence >= 0 &&
@@ -124,7 +125,8 @@ void CheckPlaces(std::vector<std::string>& faults) {
             Expect(!belongsThere(*item) || listed.contains(item.get()), faults,
                    fmt::format("{} lacks {}", what, LineOf(*item)));
     };
-    listsAgree(Store::ItemsStash, "the stash", [](const ItemDTO& item) { return item.ItemLocationID == Location::Stash; });
+    listsAgree(Store::ItemsStash, "the stash",
+               [](const ItemDTO& item) { return item.ItemLocationID == Location::Stash; });
 
     const CurrentCharacterData& hero = Store::CurrentCharacter;
     if (!hero.BaseData)
@@ -174,7 +176,13 @@ std::vector<std::string> Differences() {
     CompareTable<CharacterDTO>(files, "Character", Store::Characters, faults);
     CompareTable<CharacterExtraDTO>(files, "CharacterExtra", Store::CharactersExtra, faults);
     CompareTable<ItemDTO>(files, "Item", Store::Items, faults);
-    CompareTable<ItemEnchantmentDTO>(files, "ItemEnchantment", Store::ItemEnchantments, faults);
+    // An item carries its enchantment; the store's list is only what the last load found.
+    RecordList<ItemEnchantmentDTO> enchantments;
+    for (const auto& item : Store::Items) {
+        if (item->Enchantment)
+            enchantments.push_back(item->Enchantment);
+    }
+    CompareTable<ItemEnchantmentDTO>(files, "ItemEnchantment", enchantments, faults);
     CompareTable<CharacterSkillDTO>(files, "CharacterSkill", Store::CharacterSkillsComplete, faults);
     CompareTable<CharacterPassiveSkillDTO>(files, "CharacterPassiveSkill", Store::CharacterPassiveSkillsComplete,
                                            faults);
@@ -199,10 +207,13 @@ std::vector<std::string> PauseFaults() {
     if (Scene::IsLoading() || UIWindow::IsAnyInTransit())
         return faults;
     const int windows = UIGlobalContext::ActivePopups();
-    const bool shouldPause = UIGlobalContext::ShowPopupBackground && windows > 0;
+    // An advert holds the whole screen, and the game, until it ends.
+    const bool isAdvertShowing = Interface::Modal != nullptr;
+    const bool shouldPause = (UIGlobalContext::ShowPopupBackground && windows > 0) || isAdvertShowing;
     Expect((Time::Scale() == 0) == shouldPause, faults,
-           fmt::format("the time scale is {} with {} windows open {}", Time::Scale(), windows,
-                       UIGlobalContext::ShowPopupBackground ? "where windows pause" : "where windows do not pause"));
+           fmt::format("the time scale is {} with {} windows open {}{}", Time::Scale(), windows,
+                       UIGlobalContext::ShowPopupBackground ? "where windows pause" : "where windows do not pause",
+                       isAdvertShowing ? " and an advert showing" : ""));
     const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
     const UIGamepadAssistant* cursor = UIGamepadAssistant::Instance;
     if (hud && hud->IsRunning() && cursor) {
