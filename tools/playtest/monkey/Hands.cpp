@@ -64,6 +64,13 @@ std::vector<std::string> BoundControls() {
     return controls;
 }
 
+/// The cells of a grid or list count as one key, so that a bag of a hundred items does not hold the monkey forever.
+std::string FamilyOf(const Node& key) {
+    std::string family = key.Path();
+    std::erase_if(family, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return family;
+}
+
 bool IsCloseLike(const Node& key) {
     static const std::array WORDS{"Close", "Back", "Cancel", "No", "Exit", "Leave", "X"};
     const std::string caption = Onlooker::CaptionOf(key);
@@ -95,14 +102,14 @@ Vec2 Hands::SomeKeyPoint() {
     for (Node* key : Onlooker::Keys()) {
         if (const std::optional<Vec2> point = Onlooker::ReachablePoint(*key)) {
             reachable.emplace_back(key, *point);
-            weights.push_back(1.0 / (1 + _pressesOfKey[key->Path()]));
+            weights.push_back(1.0 / (1 + _pressesOfKey[FamilyOf(*key)]));
         }
     }
     if (reachable.empty())
         return AnyPoint();
     const auto& [key, point] =
         reachable[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_random)];
-    ++_pressesOfKey[key->Path()];
+    ++_pressesOfKey[FamilyOf(*key)];
     return point;
 }
 

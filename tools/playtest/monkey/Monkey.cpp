@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <map>
+#include <random>
 #include <set>
 
 namespace playtest {
@@ -26,6 +28,8 @@ constexpr int RICH_AMOUNT = 1'000'000;
 /// Gestures on one screen with nothing new before the monkey looks for a way back.
 constexpr int PATIENCE_GESTURES = 60;
 constexpr std::size_t TRAIL_LENGTH = 6;
+/// Gestures in one place, over the whole run, after which the monkey often leaves it.
+constexpr int LONGEST_STAY_GESTURES = 150;
 
 /// Every class, many items of every kind, much of every resource, every area open.
 void MakeRichSaves() {
@@ -56,12 +60,14 @@ class Monkey {
 public:
     Monkey(Driver& driver, const MonkeyOptions& options)
         : _driver(driver), _options(options),
-          _hands(driver, driver.GetSettings().Seed, [this](int frames) { Advance(frames); }) {}
+          _hands(driver, driver.GetSettings().Seed, [this](int frames) { Advance(frames); }),
+          _random(driver.GetSettings().Seed) {}
 
     void Play() {
         while (_frame < _options.Frames) {
             HideSparedKeys();
-            if (_gesturesWithoutNews++ > PATIENCE_GESTURES)
+            const bool hasStayedLong = ++_gesturesIn[_trail.empty() ? "" : _trail.back()] > LONGEST_STAY_GESTURES;
+            if (_gesturesWithoutNews++ > PATIENCE_GESTURES || (hasStayedLong && _random() % 4 == 0))
                 _hands.GoBack();
             else
                 _hands.Gesture();
@@ -92,6 +98,7 @@ private:
                 ++_launches;
             }
             _driver.Step();
+            _scenes.insert(Scene::Name());
             if (++_frame % _options.CheckEvery == 0)
                 Audit();
         }
@@ -114,7 +121,6 @@ private:
 
     void NoteWhereItIs() {
         std::string place = Scene::Name();
-        _scenes.insert(place);
         for (const UIWindow* window : Scene::FindAll<UIWindow>()) {
             _windows.insert(window->GetNode().Name());
             place += "/" + window->GetNode().Name();
@@ -137,6 +143,8 @@ private:
     std::set<std::string> _windows;
     std::set<std::string> _places;
     std::deque<std::string> _trail;
+    std::map<std::string, int> _gesturesIn;
+    std::mt19937_64 _random;
 };
 
 } // namespace
