@@ -115,7 +115,8 @@ Vec2 Hands::SomeKeyPoint() {
 
 void Hands::Gesture() {
     using Kind = void (Hands::*)();
-    static constexpr std::array<std::pair<Kind, double>, 10> KINDS{{
+    static constexpr std::array<std::pair<Kind, double>, 11> KINDS{{
+        {&Hands::Roam, 6},
         {&Hands::TapKey, 40},
         {&Hands::TapAnywhere, 6},
         {&Hands::ManyFingers, 5},
@@ -234,6 +235,23 @@ void Hands::PushStick() {
     Input::Send(StickEvent{side, Vec2(std::cos(angle), std::sin(angle)) * length});
     _advance(Between(5, 200));
     Input::Send(StickEvent{side});
+    _advance(1);
+}
+
+/// Walks on, mostly ahead, striking now and then and trying whatever it faces, as a player exploring does.
+void Hands::Roam() {
+    constexpr int STRIKE_EVERY = 15;
+    const Vec2 heading(std::uniform_real_distribution<float>(-0.6f, 0.6f)(_random), 1);
+    Input::Send(StickEvent{StickEvent::Side::Left, glm::normalize(heading)});
+    const int frames = Between(30, 240);
+    for (int frame = 0; frame < frames; frame += STRIKE_EVERY) {
+        const char* control = Chance(0.8) ? "Space" : "F";
+        Input::Send(ControlEvent{control, true});
+        _advance(1);
+        Input::Send(ControlEvent{control, false});
+        _advance(STRIKE_EVERY - 1);
+    }
+    Input::Send(StickEvent{StickEvent::Side::Left});
     _advance(1);
 }
 

@@ -32,6 +32,7 @@ private:
     void Hold();
     void PressControl();
     void PushStick();
+    void Roam();
     void Resize();
     void Type();
     void Rest();

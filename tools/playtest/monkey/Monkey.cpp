@@ -94,7 +94,7 @@ private:
         for (int i = 0; i < frames; ++i) {
             if (Application::IsQuitting()) {
                 // The player quit: the next launch must find the saves as they were left.
-                _driver.Launch();
+                _driver.Launch(LaunchScene());
                 ++_launches;
             }
             _driver.Step();
@@ -104,6 +104,18 @@ private:
         }
     }
 
+public:
+    /// Mostly the usual way in; now and then the scene that a command line names, as a developer would.
+    std::string LaunchScene() {
+        if (_random() % 3 != 0)
+            return {};
+        std::vector<std::string> scenes = AllScenes();
+        std::erase_if(scenes,
+                      [](const std::string& scene) { return scene == "LaunchScene" || scene == "LoadingScene"; });
+        return scenes[_random() % scenes.size()];
+    }
+
+private:
     void Audit() const {
         std::vector<std::string> faults = SaveAudit::Differences();
         std::ranges::move(SaveAudit::BrokenRules(), std::back_inserter(faults));
@@ -154,8 +166,8 @@ void RunMonkey(const Settings& settings, const MonkeyOptions& options) {
     const bool isRich = options.IsRich || settings.Seed % 2 == 0;
     if (isRich)
         MakeRichSaves();
-    driver.Launch();
     Monkey monkey(driver, options);
+    driver.Launch(monkey.LaunchScene());
     try {
         monkey.Play();
         monkey.PrintReach();
