@@ -34,6 +34,8 @@ constexpr int LONGEST_STAY_GESTURES = 150;
 /// Every class, many items of every kind, much of every resource, every area open.
 void MakeRichSaves() {
     SaveSetup::LoadGameData();
+    if (!GameGlobalData::Characters.empty())
+        return; // Saves that have been played on are left as they are.
     // Making a hero reloads every list.
     const RecordList<CharacterClassDTO> classes = GameGlobalData::CharacterClasses;
     for (const auto& heroClass : classes) {

@@ -1,6 +1,7 @@
 #include "playtest/monkey/SaveAudit.h"
 
 #include "data/Columns.h"
+#include "data/GameDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -169,8 +170,9 @@ void CheckSlots(std::vector<std::string>& faults) {
 
 std::vector<std::string> Differences() {
     std::vector<std::string> faults;
-    if (!Store::Settings.ID)
-        return faults; // Nothing is loaded yet.
+    // Nothing is loaded yet, or the developer screen may start the saves afresh and load them only when it is left.
+    if (!Store::Settings.ID || (GameDataManager::Instance && GameDataManager::Instance->IsDevelopmentScreen))
+        return faults;
     Database files(Application::DataFolder() / "main.db", Database::Access::ReadOnly);
     files.Attach(Application::DataFolder() / "extra.db", "extra");
     CompareTable<CharacterDTO>(files, "Character", Store::Characters, faults);
