@@ -99,6 +99,9 @@ private:
                 _driver.Launch(LaunchScene());
                 ++_launches;
             }
+            // A key can appear and be pressed by the pad's cursor within one gesture.
+            if (!_options.Spared.empty())
+                HideSparedKeys();
             _driver.Step();
             _scenes.insert(Scene::Name());
             if (++_frame % _options.CheckEvery == 0)
