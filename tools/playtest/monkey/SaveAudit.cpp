@@ -29,10 +29,12 @@ class ColumnWriter {
 public:
     template <class Value>
     void Read(std::string_view column, Value& value) {
+        if (!_line.empty())
+            _line += ' ';
         if constexpr (std::is_enum_v<Value>)
-            _line += fmt::format("{}={} ", column, static_cast<int>(value));
+            _line += fmt::format("{}={}", column, static_cast<int>(value));
         else
-            _line += fmt::format("{}={} ", column, value);
+            _line += fmt::format("{}={}", column, value);
     }
     const std::string& Line() const { return _line; }
 
@@ -72,9 +74,9 @@ void Compare(const std::string& table, const Lines& memory, const Lines& files, 
     std::ranges::set_difference(memory, files, std::inserter(onlyInMemory, onlyInMemory.end()));
     std::ranges::set_difference(files, memory, std::inserter(onlyInFiles, onlyInFiles.end()));
     for (const std::string& line : onlyInMemory)
-        faults.push_back(fmt::format("{}: the memory holds {}but the files do not", table, line));
+        faults.push_back(fmt::format("{}: the memory holds {} but the files do not", table, line));
     for (const std::string& line : onlyInFiles)
-        faults.push_back(fmt::format("{}: the files hold {}but the memory does not", table, line));
+        faults.push_back(fmt::format("{}: the files hold {} but the memory does not", table, line));
 }
 
 template <class Record, class List>
