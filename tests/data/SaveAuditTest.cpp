@@ -58,6 +58,8 @@ TEST_F(SaveAuditTest, NamesEachBrokenRule) {
                  skill->SkillSlotNumber = 1;
          },
          "share slot 1"},
+        {[&] { Hero.EquippedSkills[2] = GameGlobalData::CharacterSkillsComplete.front(); },
+         "the hero's skill slot 3 holds another skill"},
     };
     for (const auto& [doHarm, fault] : breakRule) {
         RelaunchAndLoad();

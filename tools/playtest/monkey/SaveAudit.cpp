@@ -155,6 +155,20 @@ void CheckSkillSlots(const RecordList<Skill>& skills, int Saved::*slot, std::vec
     }
 }
 
+/// The hero's slots hold exactly the skills whose records name those slots.
+template <class Slots, class Skill, class Saved>
+void CheckHeroSlots(const Slots& slots, const RecordList<Skill>& skills, int Saved::*slot,
+                    std::vector<std::string>& faults) {
+    const std::string& hero = Store::CurrentCharacter.BaseData->ID;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto named = std::ranges::find_if(skills, [&](const auto& skill) {
+            return skill->CharacterID == hero && (*skill).*slot == static_cast<int>(i) + 1;
+        });
+        const auto* expected = named == skills.end() ? nullptr : named->get();
+        Expect(slots[i].get() == expected, faults, fmt::format("the hero's skill slot {} holds another skill", i + 1));
+    }
+}
+
 void CheckSlots(std::vector<std::string>& faults) {
     std::set<std::pair<std::string, GameGlobals::EquipmentSlotDictionary>> worn;
     for (const auto& item : Store::Items) {
@@ -166,6 +180,12 @@ void CheckSlots(std::vector<std::string>& faults) {
     CheckSkillSlots(Store::CharacterSkillsComplete, &CharacterSkillCompleteDTO::SkillSlotNumber, faults);
     CheckSkillSlots(Store::CharacterPassiveSkillsComplete, &CharacterPassiveSkillCompleteDTO::PassiveSkillSlotNumber,
                     faults);
+    if (!Store::CurrentCharacter.BaseData)
+        return;
+    CheckHeroSlots(Store::CurrentCharacter.EquippedSkills, Store::CharacterSkillsComplete,
+                   &CharacterSkillDTO::SkillSlotNumber, faults);
+    CheckHeroSlots(Store::CurrentCharacter.EquippedPassiveSkills, Store::CharacterPassiveSkillsComplete,
+                   &CharacterPassiveSkillDTO::PassiveSkillSlotNumber, faults);
 }
 
 } // namespace
