@@ -33,6 +33,8 @@ constexpr double LEVEL_PATIENCE_SECONDS = 600;
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
+constexpr float FIRING_DEGREES = 45;
+constexpr float ARCHERS_DISTANCE = 3.5f;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.35f;
@@ -155,13 +157,24 @@ private:
             if (_isLocking)
                 keys.insert("Tab");
             // Bows and wands reach from afar; a blade swung too soon only costs a moment.
-            if (Steer(hero, at, distance > STRIKING_DISTANCE, keys) && distance < SHOOTING_DISTANCE)
+            // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
+            Steer(hero, at, distance > STRIKING_DISTANCE, keys);
+            // An arrow loosed at an enemy underfoot flies over it: an archer steps back first.
+            if (IsArcher() && distance < ARCHERS_DISTANCE)
+                keys.insert("S");
+            if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
         } else {
             Steer(hero, Goal(dungeon), true, keys);
         }
         _hands.Hold(std::move(keys));
         return isNewRoom || hasKilled;
+    }
+
+    static bool IsArcher() {
+        using enum GameGlobals::ItemTypesDictionary;
+        const auto weapon = GameGlobalData::CurrentCharacter.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon);
+        return weapon && (weapon->ItemTypeID == Bow || weapon->ItemTypeID == Crossbow);
     }
 
     static int LivingEnemies(const EnvironmentDungeonRoom& room) {
@@ -204,9 +217,8 @@ private:
         throw Stuck("the room lacks the doorway that its map calls for");
     }
 
-    /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it. True when it
-    /// faces the goal itself.
-    static bool Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
+    /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it.
+    static void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
         const Vec3 from = hero.GetNode().Position();
         Vec3 next = goal;
         const Path path = PathGrid::Current ? PathGrid::Current->FindPath(from, goal) : Path{};
@@ -220,7 +232,7 @@ private:
         }
         const Vec3 way = Flat(next - from);
         if (glm::length(way) < 0.01f)
-            return true;
+            return;
         const float degrees = DegreesTo(hero, next);
         // Positive turns are to the right.
         if (degrees > AIMED_DEGREES)
@@ -229,7 +241,6 @@ private:
             keys.insert("Left");
         if (walks && std::abs(degrees) < WALKING_DEGREES)
             keys.insert("W");
-        return std::abs(DegreesTo(hero, goal)) <= AIMED_DEGREES;
     }
 
     /// How far the hero must turn to face the point; positive to the right.
