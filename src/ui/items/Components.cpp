@@ -7,14 +7,15 @@
 #include "ui/items/craft/UICraftWindow.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
+#include "ui/items/details/UISetButton.h"
 #include "ui/items/details/UISetDetailsPopup.h"
 #include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/equipment/UICharacterItems.h"
 #include "ui/items/equipment/UIEquipmentDetails.h"
-#include "ui/items/equipment/UISetButton.h"
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/items/resources/UIResourceDetailsPopup.h"
 #include "ui/items/resources/UIResourceGridBase.h"
 #include "ui/items/resources/UIResourcePopup.h"
@@ -27,6 +28,6 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<UIAlchemyWindow, UICraftDetailsPopup, UICraftWindow, UIEnchantPopup, UIResourceDetailsPopup,
                  UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
-                 UISkillDetailsPopup>();
-    registry.Add<UIShopWindow, UIStashWindow, UICharacterItems, UIEquipmentDetails, UISetButton>();
+                 UISkillDetailsPopup, UILootContainerPopup, UISetButton>();
+    registry.Add<UIShopWindow, UIStashWindow, UICharacterItems, UIEquipmentDetails>();
 }

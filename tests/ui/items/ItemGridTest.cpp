@@ -62,3 +62,56 @@ TEST_F(ItemGridTest, PagesShowTheSortedBagTwentyFiveAtATime) {
     page = Shown(grid);
     EXPECT_EQ(std::count(page.begin(), page.end(), ""), 25);
 }
+
+TEST_F(ItemGridTest, QuickSaleSellsOneItemPerTapAndRefusesEnchantedOnes) {
+    GiveAssortedItems(26);
+    Grid& grid = SpawnGrid(Grid::GridModes::BagShop, ", IsQuickSale: true");
+    Tap(*grid.PageButtons[1]);
+    Step();
+    const auto last = grid.ItemSlots()[0]->ItemInSlot;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(grid.ItemSlots()[0]->ItemPriceText->Text, FormattedNumberText(last->SellPrice()));
+
+    int modified = 0;
+    grid.onItemsModified.AddListener(&grid, [&] { ++modified; });
+    Tap(*grid.ItemSlots()[0], 0);
+    Tap(*grid.ItemSlots()[0], 1);
+    Step(2);
+    EXPECT_EQ(Hero.ItemsBag.size(), 25u);
+    EXPECT_EQ(Gold(), last->SellPrice());
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(grid.SelectedPage(), 2);
+    EXPECT_THAT(Shown(grid), testing::Each(""));
+
+    const auto first = grid.SortedItems()[0];
+    first->Enchantment = std::make_shared<ItemEnchantmentDTO>(ItemEnchantmentDTO{first->ID, first->CharacterID, 1});
+    SoundLog sounds;
+    Tap(*grid.PageButtons[0]);
+    Step();
+    EXPECT_EQ(grid.ItemSlots()[0]->ItemEnchantmentText->Text, "+1");
+    Tap(*grid.ItemSlots()[0]);
+    Step();
+    EXPECT_EQ(Hero.ItemsBag.size(), 25u);
+    EXPECT_THAT(sounds.Take(), ElementsAre("ui/Select", "ui/Deny"));
+}
+
+TEST_F(ItemGridTest, TheShopShowsOnlyThisHerosStockWithPricesItCannotPayInRed) {
+    const auto own = GameGlobalData::GenerateItem(*GameGlobalData::ItemTemplates.at(3));
+    const auto other = GameGlobalData::GenerateItem(*GameGlobalData::ItemTemplates.at(4));
+    GameGlobalData::CurrentShopItems = {
+        std::make_shared<CharacterShopItemsDTO>(CharacterShopItemsDTO{"someone else", {other}}),
+        std::make_shared<CharacterShopItemsDTO>(CharacterShopItemsDTO{Hero.BaseData->ID, {own}}),
+    };
+    AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, own->BuyPrice() - 1);
+    Grid& grid = SpawnGrid(Grid::GridModes::Shop);
+    EXPECT_THAT(Shown(grid)[0], own->ID);
+    EXPECT_EQ(Shown(grid)[1], "");
+    EXPECT_EQ(grid.ItemSlots()[0]->ItemPriceText->Text,
+              fmt::format("<color=#{}>{}</color>", HexColor(COLOR_CANNOT_EQUIP), FormattedNumberText(own->BuyPrice())));
+    // Too weak for it, yet it opens.
+    EXPECT_EQ(grid.ItemSlots()[0]->ItemImage->Tint, Hero.CanEquipItem(*own) ? COLOR_ACTIVE : COLOR_INACTIVE);
+    Tap(*grid.ItemSlots()[0]);
+    Step();
+    ASSERT_EQ(Scene::FindAll<UIItemDetailsPopup>().size(), 1u);
+    EXPECT_EQ(Scene::FindAll<UIItemDetailsPopup>()[0]->Mode, UIItemDetailsPopup::PopupModes::Shop);
+}

@@ -21,6 +21,17 @@ std::string Plain(float value, const Color& highlight) {
     return Colored(FormatNumber(value), highlight);
 }
 
+// At most two decimals and no needless zero: 0.5 is ".5", and 0 is nothing at all.
+std::string TwoDecimals(float value) {
+    std::string text = FormatNumber(value, "0.##");
+    if (text == "0")
+        return "";
+    const std::size_t zero = text.starts_with('-') ? 1 : 0;
+    if (text.compare(zero, 2, "0.") == 0)
+        text.erase(zero, 1);
+    return text;
+}
+
 std::string Fill(std::string_view description, std::initializer_list<std::pair<std::string_view, std::string>> values) {
     std::string text(description);
     for (const auto& [placeholder, value] : values)
@@ -60,7 +71,7 @@ std::string FillActive(std::string_view description, const SkillTraits& skill, f
 }
 
 std::string FillPassive(std::string_view description, const PassiveSkillTraits& skill, const Color& highlight) {
-    const auto perVitality = [&](float value) { return Colored(FormatNumber(value, "#.##"), highlight); };
+    const auto perVitality = [&](float value) { return Colored(TwoDecimals(value), highlight); };
     return Fill(description, {
                                  {"#MSLD#", Percent(skill.ManaShiled, highlight)},
                                  {"#MNA#", Percent(skill.ManaPercentIncrease, highlight)},
