@@ -7,6 +7,7 @@
 #include "ui/items/shop/UIShopWindow.h"
 #include "ui/kit/UIAdsManager.h"
 #include "ui/kit/UIGlobalContext.h"
+#include "ui/kit/UIYesNoPopup.h"
 
 using namespace GameGlobals;
 
@@ -33,6 +34,8 @@ protected:
         model.IsRare = true;
         catalog.push_back(std::make_shared<ItemTemplateDTO>(model));
     }
+
+    static Node& Top() { return UIGlobalContext::ActiveCanvas.back()->GetNode(); }
 
     void SetProgress(int area, int level) const {
         Hero.BaseData->UnlockedArea = area;
@@ -90,6 +93,19 @@ TEST_F(ShopTest, StocksLastTheirPeriodAndAnAdvertRenewsOnlyThePlayingHeros) {
     GameGlobalData::LastShopRefresh = Time::Now() - UIShopWindow::REFRESH_SECONDS;
     UIShopWindow::GenerateShopItems();
     EXPECT_NE(StockOf(other).front(), othersStock);
+}
+
+TEST_F(ShopTest, TheRefreshKeyRenewsTheStockOnlyAfterTheAdvertIsWatchedToItsEnd) {
+    UIShopWindow& window = Open();
+    const auto before = StockOf(*Hero.BaseData).front();
+    Tap(window.GetNode(), "**/Counter/Refresh");
+    Step();
+    Tap(*Top().Require<UIYesNoPopup>().YesButton);
+    RunFor(5);
+    EXPECT_EQ(StockOf(*Hero.BaseData).front(), before) << "while the advert plays";
+    RunFor(11);
+    EXPECT_NE(StockOf(*Hero.BaseData).front(), before);
+    EXPECT_EQ(window.ShopItemGrid->ItemSlots().front()->ItemInSlot, window.ShopItemGrid->SortedItems().front());
 }
 
 TEST_F(ShopTest, BuyingWithTheLastCoinOnceForTwoFingersMovesTheItemIntoTheBagAndTheSave) {
