@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "support/LogCapture.h"
 #include "support/SoundLog.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/grid/UIItemSlot.h"
@@ -123,6 +124,22 @@ TEST_F(ShopTest, BuyingWithTheLastCoinOnceForTwoFingersMovesTheItemIntoTheBagAnd
     EXPECT_EQ(Sql("Select ItemLocationID From Item Where ID = '" + item->ID + "'"), "1");
     EXPECT_EQ(StockOf(*Hero.BaseData).size(), stock - 1);
     EXPECT_EQ(window.GoldText->Text, "0 <sprite=0>");
+}
+
+TEST_F(ShopTest, AFailedPurchaseNeitherTakesTheGoldNorGivesTheItem) {
+    UIShopWindow& window = Open();
+    const auto item = window.ShopItemGrid->SortedItems().front();
+    Give(ResourceDictionary::Gold, item->BuyPrice());
+    Sql("Create Trigger saves.Refuse Before Insert On Item Begin Select Raise(Fail, 'disk full'); End");
+    Tap(*window.ShopItemGrid->ItemSlots().front());
+    Step(2);
+    {
+        const LogCapture log;
+        Tap(Top(), "Frame/Trade");
+        EXPECT_EQ(log.Errors.size(), 1u);
+    }
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), std::to_string(item->BuyPrice()));
+    EXPECT_EQ(Sql("Select Count(*) From Item"), "1") << "only the worn axe";
 }
 
 TEST_F(ShopTest, TheQuickSaleSellsAtATapButNotAnEnchantedItem) {
