@@ -7,6 +7,7 @@
 #include "ui/items/ItemsTest.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
+#include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 
 namespace {
@@ -164,6 +165,15 @@ TEST_F(ItemDetailsTest, TwoFingersOnTheSellKeySellOnce) {
 
 // Each of these fails its last write: the save files must hold none of the action.
 TEST_F(ItemDetailsTest, AnActionWhoseLastWriteFailsLeavesTheSavesAsTheyWere) {
+    AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 1'000'000);
+    const auto wares = GameGlobalData::GenerateItem(*GameGlobalData::ItemTemplates.at(0));
+    GameGlobalData::CurrentShopItems.push_back(
+        std::make_shared<CharacterShopItemsDTO>(CharacterShopItemsDTO{Hero.BaseData->ID, {wares}}));
+    FailOn("Before Insert On Item");
+    EXPECT_THROW(Open(Mode::Shop, wares).BuySellButtonClicked(), SqlError);
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), "1000000");
+    Sql("Drop Trigger saves.Refuse");
+
     const auto sword = GiveItem("Bronze Broadsword");
     FailOn("Before Update On Item When new.ID = '" + sword->ID + "'");
     UIItemDetailsPopup& equip = Open(Mode::BagCharacter, sword);
@@ -175,7 +185,7 @@ TEST_F(ItemDetailsTest, AnActionWhoseLastWriteFailsLeavesTheSavesAsTheyWere) {
     Enchant(*ring, 1);
     FailOn("Before Delete On ItemEnchantment", "");
     EXPECT_THROW(Open(Mode::BagShop, ring).BuySellButtonClicked(), SqlError);
-    EXPECT_EQ(Sql("Select count(*) From AccountResource Where ResourceID = 1 And Amount > 0"), "0");
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), "1000000");
     Sql("Drop Trigger Refuse");
 
     const auto band = GiveItem("Amber Band");
@@ -183,6 +193,21 @@ TEST_F(ItemDetailsTest, AnActionWhoseLastWriteFailsLeavesTheSavesAsTheyWere) {
     UIItemDetailsPopup& salvage = Open(Mode::BagCharacter, band);
     EXPECT_THROW(salvage.SalvageYesClicked(), SqlError);
     EXPECT_EQ(Where(*band), "1/0");
+}
+
+TEST_F(ItemDetailsTest, AQuickSaleOrSalvageWhoseLastWriteFailsLeavesTheSavesAsTheyWere) {
+    const auto ring = GiveItem("Amber Band");
+    Node& screen = SpawnCanvas("Grid: {extends: ui/items/ItemGrid, Mode: BagShop, IsQuickSale: true}");
+    Step();
+    auto& grid = screen.Find("Grid")->Require<UIItemsGridBase>();
+    FailOn("Before Delete On Item");
+    EXPECT_THROW(grid.ItemSlotClicked(*grid.ItemSlots().at(0)), SqlError);
+    EXPECT_EQ(Sql("Select count(*) From AccountResource Where ResourceID = 1 And Amount > 0"), "0");
+    Sql("Drop Trigger saves.Refuse");
+
+    FailOn("Before Insert On AccountResource");
+    EXPECT_THROW(grid.SalvageItem(ring), SqlError);
+    EXPECT_EQ(Where(*ring), "1/0");
 }
 
 TEST_F(ItemDetailsTest, AStartingWeaponPreviewsNothingAndStillYields) {

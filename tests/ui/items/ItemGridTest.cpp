@@ -115,3 +115,20 @@ TEST_F(ItemGridTest, TheShopShowsOnlyThisHerosStockWithPricesItCannotPayInRed) {
     ASSERT_EQ(Scene::FindAll<UIItemDetailsPopup>().size(), 1u);
     EXPECT_EQ(Scene::FindAll<UIItemDetailsPopup>()[0]->Mode, UIItemDetailsPopup::PopupModes::Shop);
 }
+
+TEST_F(ItemGridTest, RecipesListNewerSetsFirstAndKeepTheOrderOfEqualOnes) {
+    const auto ofSet = [](int set) {
+        return GameGlobalData::GenerateItem(
+            *FilterRecords(GameGlobalData::ItemTemplates, &ItemTemplateDTO::ItemSetID, set).at(0));
+    };
+    const auto plain = ofSet(0);
+    const auto twin = std::make_shared<ItemDTO>(*plain);
+    GameGlobalData::ItemsCraftable = {plain, ofSet(1), twin, ofSet(3)};
+    const RecordList<ItemDTO> sorted = SpawnGrid(Grid::GridModes::Craft).SortedItems();
+    std::vector<int> sets;
+    for (const auto& item : sorted)
+        sets.push_back(item->ItemSetID);
+    EXPECT_THAT(sets, ElementsAre(3, 1, 0, 0));
+    EXPECT_EQ(sorted[2], plain);
+    EXPECT_EQ(sorted[3], twin);
+}
