@@ -2,9 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "playtest/Onlooker.h"
 #include "ui/kit/UIGamepadScreen.h"
+#include "ui/kit/UIGlobalContext.h"
 #include "ui/kit/UITouchKey.h"
 
 namespace playtest {
@@ -106,6 +108,9 @@ void AddLookingSteps(Steps& steps) {
     steps["show"] = [](Driver& driver, const Arguments& with) {
         const std::string yaml = fmt::format(
             "{{extends: ui/Window, children: {{Frame: {{children: {{Part: {{extends: {}}}}}}}}}}}", with.Text(0));
+        // As a window would, it hides the screen below it.
+        if (!UIGlobalContext::ActiveCanvas.empty() && UIGlobalContext::ActiveCanvas.back())
+            UIGlobalContext::ActiveCanvas.back()->GetNode().SetActive(false);
         Templates::Build("Shown", DataNode::Parse(yaml, "show"))->Instantiate();
         driver.Wait(0.1);
     };
