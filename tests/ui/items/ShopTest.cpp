@@ -75,7 +75,8 @@ TEST_F(ShopTest, ItemsComeFromTheFiveLevelsUpToTheHerosCappedAtTwentySix) {
     }
 }
 
-// Stocks last the period, the hero who watched an advert gets a new one at once, and the others keep theirs.
+// Stocks last the period, the hero who watched an advert gets a new one at once, and the others keep theirs. The first
+// stocks are made with the clock at 0, which must not read as "never made".
 TEST_F(ShopTest, StocksLastTheirPeriodAndAnAdvertRenewsOnlyThePlayingHeros) {
     const std::string other = CreateHero("Mage", 1, "Other").BaseData->ID;
     CurrentCharacterData& hero = CreateHero("Monk", 1, "Shopper");
