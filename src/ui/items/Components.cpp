@@ -7,11 +7,11 @@
 #include "ui/items/craft/UICraftWindow.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
-#include "ui/items/details/UISetButton.h"
 #include "ui/items/details/UISetDetailsPopup.h"
 #include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/equipment/UICharacterItems.h"
 #include "ui/items/equipment/UIEquipmentDetails.h"
+#include "ui/items/equipment/UISetButton.h"
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
@@ -28,6 +28,6 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<UIAlchemyWindow, UICraftDetailsPopup, UICraftWindow, UIEnchantPopup, UIResourceDetailsPopup,
                  UIResourceGridBase, UIResourcePopup, UIResourceSlot>();
     registry.Add<UIItemSlot, UIItemsGridBase, UIPageButton, UIItemDetailsPopup, UISalvagePopup, UISetDetailsPopup,
-                 UISkillDetailsPopup, UILootContainerPopup, UISetButton>();
-    registry.Add<UIShopWindow, UIStashWindow, UICharacterItems, UIEquipmentDetails>();
+                 UISkillDetailsPopup, UILootContainerPopup>();
+    registry.Add<UIShopWindow, UIStashWindow, UICharacterItems, UIEquipmentDetails, UISetButton>();
 }
