@@ -1,12 +1,9 @@
 #include "playtest/steps/Steps.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "playtest/Onlooker.h"
 #include "ui/kit/UIGamepadScreen.h"
-#include "ui/kit/UIGlobalContext.h"
 #include "ui/kit/UITouchKey.h"
 
 namespace playtest {
@@ -103,16 +100,6 @@ void AddLookingSteps(Steps& steps) {
     steps["audit"] = [](Driver&, const Arguments&) {
         if (const auto faults = Onlooker::Faults(); !faults.empty())
             throw Failure(fmt::format("the screen has faults:\n{}", fmt::join(faults, "\n")));
-    };
-    // A part of a window that nothing opens alone yet, such as a page of a window with tabs, in a window's frame.
-    steps["show"] = [](Driver& driver, const Arguments& with) {
-        const std::string yaml = fmt::format(
-            "{{extends: ui/Window, children: {{Frame: {{children: {{Part: {{extends: {}}}}}}}}}}}", with.Text(0));
-        // As a window would, it hides the screen below it.
-        if (!UIGlobalContext::ActiveCanvas.empty() && UIGlobalContext::ActiveCanvas.back())
-            UIGlobalContext::ActiveCanvas.back()->GetNode().SetActive(false);
-        Templates::Build("Shown", DataNode::Parse(yaml, "show"))->Instantiate();
-        driver.Wait(0.1);
     };
 }
 
