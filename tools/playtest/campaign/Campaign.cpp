@@ -107,6 +107,20 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
     return std::nullopt;
 }
 
+/// Puts every unspent point into vitality through the hero window, as a careful player would before a level.
+void SpendPoints(Driver& driver) {
+    const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
+    if (hero.AvailablePoints <= 0)
+        return;
+    driver.Press("I");
+    Tap(driver, "Character");
+    Tap(driver, "Spend Points");
+    for (int point = hero.AvailablePoints; point > 0; --point)
+        Tap(driver, "Vitality/One");
+    Tap(driver, "Apply");
+    Tap(driver, "Close");
+}
+
 /// Plays one level, from its first frame to the scene that follows it.
 class LevelBot {
 public:
@@ -323,6 +337,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const int area = AdventureProgressManager::CurrentArea;
             const int level = AdventureProgressManager::CurrentLevel;
             const double start = Time::Now();
+            driver.Wait(1);
+            SpendPoints(driver);
             LevelBot(driver, hands).Play();
             hands.Hold({});
             played += Time::Now() - start;
