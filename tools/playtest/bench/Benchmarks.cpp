@@ -10,6 +10,7 @@ std::vector<Benchmark> AllBenchmarks() {
     benchmarks.push_back({"level_build", BenchLevelBuild});
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
     benchmarks.push_back({"title", MeasureTitle});
+    benchmarks.push_back({"window_open", MeasureWindowOpen});
     return benchmarks;
 }
 

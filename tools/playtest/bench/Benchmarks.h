@@ -26,5 +26,7 @@ void MeasureFight(Driver& driver);
 void BenchLevelBuild(Driver& driver);
 void MeasurePlainPass(Driver& driver);
 void MeasureTitle(Driver& driver);
+/// The slowest frame of opening the shop with a full bag.
+void MeasureWindowOpen(Driver& driver);
 
 } // namespace playtest
