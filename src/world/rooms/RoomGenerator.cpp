@@ -106,7 +106,20 @@ Template<> RoomGenerator::GenerateRoomCenter() {
     const Template<> small = PickIfAny(RoomCenterSmallPrefabs);
     const Template<> medium = PickIfAny(RoomCenterMediumPrefabs);
     const Template<> exit = PickIfAny(RoomCenterLevelExitPrefabs);
-    const Template<>& chosen = IsLevelExit || IsAreaExit ? exit : IsMedium() ? medium : small;
+    Template<> chosen = IsLevelExit || IsAreaExit ? exit : IsMedium() ? medium : small;
+    // Two rooms in a row built round one centre would look alike.
+    if (std::ranges::count(NeighbourCenters, chosen) > 0) {
+        Pieces others;
+        std::ranges::copy_if(IsLevelExit || IsAreaExit ? RoomCenterLevelExitPrefabs
+                             : IsMedium()              ? RoomCenterMediumPrefabs
+                                                       : RoomCenterSmallPrefabs,
+                             std::back_inserter(others), [&](const Template<>& center) {
+                                 return std::ranges::count(NeighbourCenters, center) == 0;
+                             });
+        if (!others.empty())
+            chosen = RandomListObject(others);
+    }
+    _room->Center = chosen;
     const Node& center = Place(chosen, Vec3(0), *RoomCenterContainer, _centerYaw);
     if (LevelExit* levelExit = center.GetComponentInChildren<LevelExit>())
         levelExit->SetUpExit(IsAreaExit);

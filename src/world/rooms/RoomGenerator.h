@@ -56,6 +56,9 @@ public:
     bool HasEastGate = false;
     bool HasWestGate = false;
 
+    /// The centres of the rooms already built beside this one, which it does not take when it has others.
+    Pieces NeighbourCenters;
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
 

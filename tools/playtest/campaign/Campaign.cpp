@@ -7,7 +7,6 @@
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
-#include "playtest/SaveSetup.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
@@ -108,6 +107,20 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
     return std::nullopt;
 }
 
+/// Puts every unspent point into vitality through the hero window, as a careful player would before a level.
+void SpendPoints(Driver& driver) {
+    const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
+    if (hero.AvailablePoints <= 0)
+        return;
+    driver.Press("I");
+    Tap(driver, "Character");
+    Tap(driver, "Spend Points");
+    for (int point = hero.AvailablePoints; point > 0; --point)
+        Tap(driver, "Vitality/One");
+    Tap(driver, "Apply");
+    Tap(driver, "Close");
+}
+
 /// Plays one level, from its first frame to the scene that follows it.
 class LevelBot {
 public:
@@ -145,6 +158,11 @@ private:
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
         if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
             keys.insert("Q");
+        // Out of mana, a skill does nothing: drink, and fall back on the weapon's own blow.
+        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana())) {
+            keys.insert("E");
+            keys.insert("1");
+        }
 
         const int living = LivingEnemies(*dungeon.CurrentRoom());
         const bool hasKilled = living < _lastLiving;
@@ -156,7 +174,6 @@ private:
             _isLocking = !hero.CurrentFightEnemy() && !_isLocking;
             if (_isLocking)
                 keys.insert("Tab");
-            // Bows and wands reach from afar; a blade swung too soon only costs a moment.
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
             // An arrow loosed at an enemy underfoot flies over it: an archer steps back first.
@@ -167,8 +184,30 @@ private:
         } else {
             Steer(hero, Goal(dungeon), true, keys);
         }
+        SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
         return isNewRoom || hasKilled;
+    }
+
+    /// A hero who walks and gets nowhere is caught on a corner: a step to one side, then the other, frees him.
+    void SidestepWhenCaught(const Player& hero, std::set<std::string>& keys) {
+        constexpr int THINKS_TO_NOTICE = 15;
+        constexpr int THINKS_OF_SIDESTEP = 6;
+        constexpr float LEAST_PROGRESS = 0.5f;
+        const Vec3 at = Flat(hero.GetNode().Position());
+        if (_sidestep > 0) {
+            --_sidestep;
+            keys.insert(_sidestepsLeft ? "A" : "D");
+            return;
+        }
+        if (!keys.contains("W") || glm::distance(at, _walkStart) > LEAST_PROGRESS) {
+            _walkStart = at;
+            _walkThinks = 0;
+        } else if (++_walkThinks > THINKS_TO_NOTICE) {
+            _sidestep = THINKS_OF_SIDESTEP;
+            _sidestepsLeft = !_sidestepsLeft;
+            _walkThinks = 0;
+        }
     }
 
     static bool IsArcher() {
@@ -256,6 +295,10 @@ private:
     DungeonMap::MapPosition _lastCell{-1, -1};
     int _lastLiving = 0;
     bool _isLocking = false;
+    Vec3 _walkStart{0};
+    int _walkThinks = 0;
+    int _sidestep = 0;
+    bool _sidestepsLeft = false;
 };
 
 int AreaNumber(const std::string& area) {
@@ -275,14 +318,15 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
     Driver driver(settings);
     Hands hands;
     try {
-        driver.Launch();
-        SaveSetup::LoadGameData();
-        const auto& classes = GameGlobalData::CharacterClasses;
-        if (characterClass < 1 || characterClass > std::ssize(classes))
-            throw std::runtime_error("there is no class " + std::to_string(characterClass));
-        SaveSetup::CreateHero(classes.at(characterClass - 1)->Name);
         driver.Launch(std::string(SceneFlow::START_SCREEN));
         driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+        if (characterClass < 1 || characterClass > std::ssize(GameGlobalData::CharacterClasses))
+            throw std::runtime_error("there is no class " + std::to_string(characterClass));
+        // A hero of its own, made as a player makes one.
+        Tap(driver, "New Hero");
+        for (int next = 1; next < characterClass; ++next)
+            Tap(driver, "NextClass");
+        Tap(driver, "Create");
         Tap(driver, "Hero1");
         Tap(driver, "Prison");
         Tap(driver, "Level1");
@@ -293,6 +337,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const int area = AdventureProgressManager::CurrentArea;
             const int level = AdventureProgressManager::CurrentLevel;
             const double start = Time::Now();
+            driver.Wait(1);
+            SpendPoints(driver);
             LevelBot(driver, hands).Play();
             hands.Hold({});
             played += Time::Now() - start;
