@@ -33,8 +33,8 @@ GroupFactors FactorsOf(Group group) {
 
 /// base + perRound (round - 1) + perTier (tier - 1), without overflow.
 int Grown(int base, int perRound, int round, int tier, int perTier) {
-    const std::int64_t sum = std::int64_t{base} + std::int64_t{perRound} * (round - 1) +
-                             std::int64_t{perTier} * (std::int64_t{tier} - 1);
+    const std::int64_t sum =
+        std::int64_t{base} + std::int64_t{perRound} * (round - 1) + std::int64_t{perTier} * (std::int64_t{tier} - 1);
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 

@@ -99,8 +99,8 @@ void EnvironmentArenaManager::GenerateEnemies() {
         for (int copy = 0; copy < copies; ++copy) {
             const std::size_t point = SpawnPointOfCopy(copies, copy);
             if (point >= EnemySpawnPoints.size())
-                throw std::runtime_error(fmt::format("the arena needs a spawn point for each of {} {}s", copies,
-                                                     enemy.Name));
+                throw std::runtime_error(
+                    fmt::format("the arena needs a spawn point for each of {} {}s", copies, enemy.Name));
             enemies.emplace_back(GenerateEnemy(round, enemy, enemyTemplate, *EnemySpawnPoints[point]));
         }
     }
