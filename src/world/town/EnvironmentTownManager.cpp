@@ -14,6 +14,8 @@
 #include "world/town/LevelPicker.h"
 #include "world/town/TownRoom.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* TOWN_NAME = "Stone Hall";
@@ -82,6 +84,9 @@ void EnvironmentTownManager::PickLevelClose() {
 }
 
 void EnvironmentTownManager::ChangeRoom(TownRoom& currentRoom, TownRoom& destinationRoom, Vec3 destinationPoint) {
+    // A hero who steps out of the doorway and back in during the fade still makes one passage.
+    if (std::exchange(_isChangingRoom, true))
+        return;
     StartRoutine(FadeOutAndChangeRoom(ROOM_FADE_SECONDS, &currentRoom, &destinationRoom, destinationPoint));
 }
 
@@ -100,6 +105,8 @@ Routine EnvironmentTownManager::FadeOutAndChangeRoom(float delay, Ref<TownRoom> 
     currentRoom->GetNode().SetActive(false);
     destinationRoom->GetNode().SetActive(true);
     SetPlayerAtPosition(destinationPoint);
+    _player->IsLeavingRoom = false;
+    _isChangingRoom = false;
     StartRoutine(FadeIn(delay));
 }
 

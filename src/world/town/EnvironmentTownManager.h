@@ -43,4 +43,5 @@ private:
     Ref<Hud> _hud;
     Ref<Camera> _playerCamera;
     Ref<LevelPicker> _currentLevelPicker; // While its window is open.
+    bool _isChangingRoom = false;
 };
