@@ -15,6 +15,8 @@
 #include "state/GameGlobalData.h"
 #include "world/SceneFade.h"
 #include "world/arena/ArenaNumbers.h"
+#include "world/minimap/MiniMapRoom.h"
+#include "world/rooms/EnvironmentDungeonRoom.h"
 #include "world/rooms/Markers.h"
 
 #include <fmt/format.h>
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int LEVELS_PER_AREA = 5;
+constexpr float ARENA_TILE_SIZE = 2.5f;
 constexpr float MESSAGE_FONT_SIZE = 80;
 constexpr float MESSAGE_FADE_IN = 0.5f;
 constexpr float MESSAGE_HOLD = 2;
@@ -69,6 +72,8 @@ void EnvironmentArenaManager::Describe(Fields& fields) {
     fields("PathGrid", PathGrid);
     fields("SceneFader", SceneFader);
     fields("EnemyGizmoPrefab", EnemyGizmoPrefab);
+    fields("MiniMapRoomPrefab", MiniMapRoomPrefab);
+    fields("MiniMapContainer", MiniMapContainer);
     fields("PlayerSpawnPoint", PlayerSpawnPoint);
     fields("EnemySpawnPoints", EnemySpawnPoints);
 }
@@ -81,9 +86,26 @@ void EnvironmentArenaManager::OnCreate() {
 }
 
 void EnvironmentArenaManager::OnFirstFrame() {
+    GenerateMiniMap();
     PathGrid->Scan();
     GenerateEnemies();
     StartRound();
+}
+
+// The hall shows on the minimap as one medium room without gates.
+void EnvironmentArenaManager::GenerateMiniMap() {
+    if (!MiniMapRoomPrefab)
+        return;
+    Node& hall = Node::Create("HallPlan");
+    auto& plan = hall.AddComponent<EnvironmentDungeonRoom>();
+    plan.RoomSize = GameGlobals::RoomSizes::Medium;
+    plan.TileSize = ARENA_TILE_SIZE;
+    MiniMapRoom& room = MiniMapRoomPrefab.Instantiate();
+    room.Generate(plan);
+    room.GetNode().SetParent(MiniMapContainer, Keep::Local);
+    room.GetNode().SetPosition(Vec3(0));
+    room.Show();
+    hall.DestroyNow();
 }
 
 void EnvironmentArenaManager::GenerateEnemies() {

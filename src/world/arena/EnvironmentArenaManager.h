@@ -7,6 +7,7 @@
 
 class EnemyAI;
 class EnemySpawnPoint;
+class MiniMapRoom;
 class Hud;
 class PathGrid;
 class Player;
@@ -23,6 +24,8 @@ public:
     Ref<::PathGrid> PathGrid;
     Ref<SceneFade> SceneFader;
     Template<> EnemyGizmoPrefab;
+    Template<MiniMapRoom> MiniMapRoomPrefab;
+    Ref<Node> MiniMapContainer;
     Ref<::PlayerSpawnPoint> PlayerSpawnPoint;
     /// At least three, and as many as the largest group comes in.
     std::vector<Ref<EnemySpawnPoint>> EnemySpawnPoints;
@@ -49,6 +52,7 @@ private:
     Routine FadeOutAndNextRound(float delay);
     Routine FadeIn(float delay);
 
+    void GenerateMiniMap();
     void CountRoundWon();
     void PlacePlayer();
 
