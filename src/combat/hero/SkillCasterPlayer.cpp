@@ -1,5 +1,6 @@
 #include "combat/hero/SkillCasterPlayer.h"
 
+#include "combat/enemy/SkillEffectManager.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerAnimationController.h"
 #include "combat/hero/WeaponMarkers.h"
@@ -116,7 +117,8 @@ void SkillCasterPlayer::AttackEndAction() {
 }
 
 void SkillCasterPlayer::ApplySkillEffect() {
-    if (Target->IsDummy)
+    // Only enemies can be affected, and the chance is not rolled for anything else.
+    if (!Target->GetNode().GetComponent<SkillEffectManager>())
         return;
     if (const std::optional<PlayerSkillEffect> effect = RollSkillEffect())
         effect->ApplyTo(*Target);

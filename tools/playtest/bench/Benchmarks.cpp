@@ -4,6 +4,7 @@ namespace playtest {
 
 std::vector<Benchmark> AllBenchmarks() {
     std::vector<Benchmark> benchmarks;
+    benchmarks.push_back({"fight", MeasureFight});
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
     benchmarks.push_back({"level_build", BenchLevelBuild});

@@ -9,6 +9,7 @@ Steps AllSteps() {
     AddViewSteps(steps);
     AddRoomSteps(steps);
     AddInterfaceSteps(steps);
+    AddFightSteps(steps);
     return steps;
 }
 

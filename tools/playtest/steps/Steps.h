@@ -12,5 +12,6 @@ void AddSaveSteps(Steps& steps);
 void AddViewSteps(Steps& steps);
 void AddRoomSteps(Steps& steps);
 void AddInterfaceSteps(Steps& steps);
+void AddFightSteps(Steps& steps);
 
 } // namespace playtest
