@@ -222,12 +222,12 @@ TEST_F(SkillTest, AnEnemysShotFliesToTheHeroAndHurtsHim) {
 }
 
 TEST_F(SkillTest, OnceThePoolsHaveGrownAFightMakesAndDestroysNoNode) {
-    EnemyAI& target = AddEnemy("Brute", {0, 0, 2}, 1'000'000);
+    EnemyAI& target = AddEnemy("Brute", {0, 0, 2}, 1'000'000, 1);
     EnemyAI& archer = AddEnemy("Arbalist", {2, 0, 6}, 1'000'000, 1);
     Step(2);
     archer.ActivateAIFightMode();
     Avatar->StartAttacking();
-    RunFor(6);
+    RunFor(30); // Long enough for every skill of both enemies to have been used, and so pooled.
     const int grown = NodesBelow(Scene::Root());
     const int health = target.CurrentHealth();
     RunFor(12);

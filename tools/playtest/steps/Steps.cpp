@@ -10,6 +10,7 @@ Steps AllSteps() {
     AddRoomSteps(steps);
     AddInterfaceSteps(steps);
     AddFightSteps(steps);
+    AddItemSteps(steps);
     return steps;
 }
 

@@ -13,5 +13,6 @@ void AddViewSteps(Steps& steps);
 void AddRoomSteps(Steps& steps);
 void AddInterfaceSteps(Steps& steps);
 void AddFightSteps(Steps& steps);
+void AddItemSteps(Steps& steps);
 
 } // namespace playtest

@@ -13,6 +13,7 @@
 #include "services/MusicPlayer.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/kit/UIFader.h"
 #include "ui/kit/UIFillImage.h"
 #include "ui/kit/UIGamepadAssistant.h"

@@ -15,6 +15,7 @@ class SkillTemplate;
 class UICharacterDamageDisplay;
 class UIDiedPopup;
 class UIEnemyInfoBar;
+class UILootContainerPopup;
 class UIFader;
 class UIFillImage;
 class UIMainMessage;
@@ -44,7 +45,7 @@ public:
     Template<UIWindow> CharacterWindowPrefab;
     Template<UIWindow> SettingsPopupPrefab;
     Template<UIWindow> ResourcePopupPrefab;
-    Template<UIWindow> LootContainerPopupPrefab;
+    Template<UILootContainerPopup> LootContainerPopupPrefab;
     Template<UIWindow> MapPopupPrefab;
     /// The window of each kind of service object.
     std::map<GameGlobals::InteractableTypes, Template<UIWindow>> ServiceWindowPrefabs;

@@ -10,6 +10,7 @@
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/kit/UIGamepadAssistant.h"
 #include "ui/kit/UIYesNoPopup.h"
 #include "ui/shell/hud/UIDiedPopup.h"
@@ -84,6 +85,7 @@ void UIManager::EnvironmentInteractionButtonClicked() {
     const Interactable* service = _player->CurrentInteractable();
     if (_player->CurrentLootContainer()) {
         auto& window = OpenPopup(LootContainerPopupPrefab);
+        window.SourceLootContainer = _player->CurrentLootContainer();
         window.onClosed.AddListener(this, &UIManager::RefreshPotionsText);
     } else if (service && ServiceWindowPrefabs.contains(service->InteractableType)) {
         UIWindow& window = OpenPopup(ServiceWindowPrefabs.at(service->InteractableType));
