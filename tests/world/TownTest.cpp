@@ -1,4 +1,5 @@
 #include "combat/hero/Player.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/Image.h"
 #include "props/LootContainer.h"
@@ -223,12 +224,15 @@ TEST_F(Town, ThePortalOpensTheChoiceOnceAndPutsTheHeroBackOutside) {
     EXPECT_EQ(_hud->PickerWindows, 0);
     WalkTo(Spot("Portal"), 0.5);
     EXPECT_EQ(_hud->PickerWindows, 1);
+    const AudioSource& hum = _town->Find("**/Portal")->Require<AudioSource>();
+    EXPECT_TRUE(hum.IsPaused()) << "the portal falls quiet while the choice is open";
     StrayTo(Spot("Portal") + Vec3(0, 0, 0.3));
     RunFor(0.3);
     EXPECT_EQ(_hud->PickerWindows, 1);
 
     _hud->PickerClosed.Raise();
     Step();
+    EXPECT_FALSE(hum.IsPaused());
     EXPECT_NEAR(glm::distance(Flat(HeroAt()), Flat(Spot("Portal/Outside"))), 0, 0.01f);
     RunFor(0.3);
     EXPECT_EQ(_hud->PickerWindows, 1);
