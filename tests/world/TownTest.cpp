@@ -2,10 +2,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/Image.h"
+#include "props/Interactable.h"
 #include "props/LootContainer.h"
 #include "services/Hud.h"
 #include "state/GameGlobalData.h"
 #include "support/GameTest.h"
+#include "support/SoundLog.h"
 #include "world/SceneFade.h"
 #include "world/rooms/Markers.h"
 #include "world/town/EnvironmentTownManager.h"
@@ -238,6 +240,52 @@ TEST_F(Town, ThePortalOpensTheChoiceOnceAndPutsTheHeroBackOutside) {
     EXPECT_EQ(_hud->PickerWindows, 1);
     WalkTo(Spot("Portal"), 0.3);
     EXPECT_EQ(_hud->PickerWindows, 2);
+}
+
+/// A townsman who turns to the hero, one who never does, and the hero off to the east of both.
+class Townsfolk : public EngineTest {
+protected:
+    Townsfolk() {
+        Spawn("{tag: Player, position: [6, 1, 0]}");
+        _turning = &Spawn("{components: {AudioSource: , Interactable: {RotateTowardsPlayer: true, "
+                          "IntearactionClips: town/Merchant*}}}")
+                        .Require<Interactable>();
+        _still = &Spawn("{position: [0, 0, 3], components: {AudioSource: , Interactable: }}").Require<Interactable>();
+        Step();
+    }
+
+    static float Facing(const Interactable& service) {
+        const Vec3 forward = service.GetNode().Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    }
+
+    Interactable* _turning = nullptr;
+    Interactable* _still = nullptr;
+};
+
+TEST_F(Townsfolk, TurnToTheHeroWhileLookedAtGreetOnceAndTurnBack) {
+    SoundLog sounds;
+    for (Interactable* service : {_turning, _still}) {
+        service->StartInteraction();
+        service->StartInteraction();
+    }
+    const std::vector<std::string> greetings = sounds.Take();
+    ASSERT_EQ(greetings.size(), 1u) << "one greeting, from the one who has something to say";
+    EXPECT_THAT(greetings.front(), testing::StartsWith("town/Merchant"));
+
+    RunFor(0.1);
+    EXPECT_GT(Facing(*_turning), 5) << "turns smoothly, not at once";
+    EXPECT_LT(Facing(*_turning), 85);
+    RunFor(2);
+    EXPECT_NEAR(Facing(*_turning), 90, 1);
+    EXPECT_NEAR(_turning->GetNode().Up().y, 1, 1e-4) << "about the vertical axis only";
+    EXPECT_NEAR(Facing(*_still), 0, 1e-3);
+
+    _turning->StoptInteraction();
+    RunFor(2);
+    EXPECT_NEAR(Facing(*_turning), 0, 1);
+    _turning->StartInteraction();
+    EXPECT_EQ(sounds.Take().size(), 1u) << "greets again when looked at anew";
 }
 
 } // namespace
