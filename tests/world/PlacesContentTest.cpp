@@ -1,11 +1,14 @@
 #include "engine/navigation/PathGrid.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "props/Interactable.h"
 #include "support/GameTest.h"
 #include "world/arena/EnvironmentArenaManager.h"
 #include "world/rooms/Markers.h"
 #include "world/town/LevelPicker.h"
 #include "world/town/TownDoor.h"
+
+#include <set>
 
 namespace {
 
@@ -47,6 +50,23 @@ TEST_P(TownContent, ArrivalsStandOnTheFloorAndClearOfEveryVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, TownContent, testing::Values("Hall", "Workshop", "Sanctum"));
+
+class TownServices : public EngineTest {};
+
+TEST_F(TownServices, EachServiceHasOneKeeperWhoGreetsAndTurns) {
+    using Type = GameGlobals::InteractableTypes;
+    std::multiset<Type> types;
+    for (const char* room : {"Hall", "Workshop", "Sanctum"}) {
+        for (const Interactable* service :
+             Spawn(std::string("extends: Levels/Town/") + room).GetComponentsInChildren<Interactable>(Search::All)) {
+            types.insert(service->InteractableType);
+            EXPECT_FALSE(service->IntearactionClips.IsEmpty()) << service->GetNode().Path();
+            EXPECT_TRUE(service->RotateTowardsPlayer) << service->GetNode().Path();
+            EXPECT_FALSE(service->InteractionMessage.empty()) << service->GetNode().Path();
+        }
+    }
+    EXPECT_EQ(types, (std::multiset<Type>{Type::Shop, Type::Craft, Type::Stash, Type::Alchemy}));
+}
 
 using ArenaContent = GameTest;
 
