@@ -75,9 +75,10 @@ TEST_F(CombatContentTest, EverySkillHasWhatItsDeliveryNeedsAndThePoolHoldsIt) {
     }
 }
 
-TEST_F(CombatContentTest, EveryCatalogSkillNamesADelivery) {
+TEST_F(CombatContentTest, EveryCatalogSkillNamesADeliveryWithAnIcon) {
+    ASSERT_FALSE(GameGlobalData::Skills.empty());
     for (const auto& skill : GameGlobalData::Skills)
-        EXPECT_NO_THROW(SkillTemplate::Find(skill->TemplateName)) << skill->Name;
+        EXPECT_TRUE(SkillTemplate::Find(skill->TemplateName)->Icon) << skill->Name;
 }
 
 } // namespace

@@ -36,11 +36,7 @@ Vec3 SkillCasterPlayer::ProjectileStartPosition() const {
 }
 
 AttackInfo SkillCasterPlayer::SkillDamage() const {
-    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    const float critical =
-        GameGlobals::CRITICAL_DAMAGE_MULTIPLIER + std::max(0.0f, _skillInProgress->CriticalDamageIncrease);
-    const float blow = _skillInProgress->CalculateDamageMultiplier() * static_cast<float>(hero.DamageItems());
-    return {RoundToInt((_isCritical ? critical : 1) * blow * hero.DamageMultiplier()), _isCritical, DamageModifier};
+    return {GameGlobalData::CurrentCharacter.SkillDamage(*_skillInProgress, _isCritical), _isCritical, DamageModifier};
 }
 
 float SkillCasterPlayer::AttackRange() const {

@@ -4,6 +4,7 @@
 #include "engine/navigation/PathMover.h"
 #include "props/LootContainer.h"
 #include "state/AdventureProgressManager.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
 TEST_F(EnemyAITest, StrikesTheHeroFromItsAnimationAfterTheDelay) {
     EnemyAI& brute = AddEnemy("Brute", {0, 0, 2}, 1000, 40);
     Step();
+    SoundLog sounds;
     brute.ActivateAIFightMode();
     const int health = Hero.CurrentHealth();
 
@@ -33,6 +35,9 @@ TEST_F(EnemyAITest, StrikesTheHeroFromItsAnimationAfterTheDelay) {
     EXPECT_EQ(Hero.CurrentHealth(), health) << "the blow waits for the swing";
     ASSERT_TRUE(RunUntil([&] { return Hero.CurrentHealth() < health; }, 3));
     EXPECT_TRUE(brute.IsAttacking()) << "it lands within the attack";
+    EXPECT_THAT(sounds.Take(),
+                testing::IsSupersetOf({testing::StartsWith("enemies/Brute/Engage"),
+                                       testing::StartsWith("enemies/Brute/Attack"), testing::StartsWith("hero/Hit")}));
     EXPECT_TRUE(RunUntil([&] { return !brute.IsAttacking(); }, 3)) << "leaving the attack state ends the attack";
 }
 
@@ -61,6 +66,22 @@ TEST_F(EnemyAITest, WithFewerThanTwoPatrolPointsItStandsStill) {
         EXPECT_LT(glm::distance(rat.GetNode().Position(), Vec3(3, 0, 3)), 0.05f) << points.size() << " points";
         rat.GetNode().DestroyNow();
     }
+}
+
+TEST_F(EnemyAITest, APatrollingEnemyThatSeesTheHeroCloseByEngages) {
+    EnemyAI& near = AddEnemy("Wretch", {0, 0, 5}, 1000, 1, {{3, 0, 7}, {-3, 0, 7}});
+    EnemyAI& far = AddEnemy("Wretch", {0, 0, 12}, 1000, 1, {{3, 0, 14}, {-3, 0, 14}});
+    RunFor(1);
+    EXPECT_FALSE(near.IsInPatrolMode());
+    EXPECT_TRUE(far.IsInPatrolMode()) << "beyond the hero's presence";
+}
+
+TEST_F(EnemyAITest, NothingAttacksADeadHero) {
+    Hero.BaseData->IsDead = true;
+    EnemyAI& brute = AddEnemy("Brute", {0, 0, 2});
+    Step();
+    brute.ActivateAIFightMode();
+    EXPECT_FALSE(RunUntil([&] { return brute.IsAttacking(); }, brute.AttackDelay + 3));
 }
 
 TEST_F(EnemyAITest, AHitWhilePatrollingEngagesAndTheFirstBlowWaits) {
@@ -128,6 +149,9 @@ TEST_F(EnemyAITest, AHeroWhoEntersARoomAgainHearsEachDeathOnce) {
     EnemyAI& second = AddEnemy("Wretch", {3, 0, 9});
     const std::vector<Ref<Node>> room{first.GetNode(), second.GetNode()};
     Avatar->PopulateRoomEnemies(room);
+    // Whoever hears of the first one's death after the hero takes it up again, so that a second hearing by the hero
+    // would show: it would let it go once more.
+    first.onDie.AddListener(Room, [&] { Avatar->LockUnlockEnemy(); });
     Avatar->LeaveRoom();
     Avatar->IsLeavingRoom = false;
     Avatar->PopulateRoomEnemies(room);
@@ -135,9 +159,12 @@ TEST_F(EnemyAITest, AHeroWhoEntersARoomAgainHearsEachDeathOnce) {
 
     Avatar->LockUnlockEnemy();
     ASSERT_EQ(Avatar->LockTargetEnemy(), &first) << "the closer one";
+    first.onDie.Raise(first);
+    EXPECT_EQ(Avatar->LockTargetEnemy(), &first);
+    first.onDie.RemoveListeners(Room);
+
     Kill(first);
-    // Heard twice, the death would lock the other one and at once let it go.
-    EXPECT_EQ(Avatar->LockTargetEnemy(), &second);
+    EXPECT_EQ(Avatar->LockTargetEnemy(), &second) << "the lock passes on to the living";
     EXPECT_THAT(Avatar->TargetableEnemies(), testing::ElementsAre(&second));
 }
 

@@ -4,6 +4,7 @@
 #include "combat/skills/TargetableObject.h"
 #include "engine/platform/Screen.h"
 #include "support/Fingers.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -30,16 +31,20 @@ protected:
     }
 };
 
-TEST_F(PlayerTest, ABlowLandsFromTheSwingOnTheEnemyUnderTheCrosshair) {
+TEST_F(PlayerTest, ABlowLandsFromTheSwingOnTheEnemyUnderTheCrosshairAndIsHeard) {
     EnemyAI& brute = AddEnemy("Brute", {0, 0, 2});
     Step(2);
     ASSERT_EQ(Avatar->CurrentFightEnemy(), &brute);
+    SoundLog sounds;
 
     Avatar->StartAttacking();
     Step();
     EXPECT_EQ(brute.CurrentHealth(), 1000) << "nothing lands before the swing reaches it";
     EXPECT_TRUE(RunUntil([&] { return brute.CurrentHealth() < 1000; }, 3));
     EXPECT_GT(Avatar->CurrentAttackAnimationLength(), 0);
+    EXPECT_THAT(sounds.Take(),
+                testing::IsSupersetOf({testing::StartsWith("weapons/Swing"), testing::StartsWith("weapons/Hit"),
+                                       testing::StartsWith("enemies/Brute/Hit")}));
     Avatar->StopAttacking();
 }
 
@@ -128,17 +133,24 @@ TEST_F(PlayerTest, AttackingAndBlockingExcludeEachOther) {
 }
 
 TEST_F(PlayerTest, ALockedTargetAtTheHerosEyesTurnsNothingAndBreaksNothing) {
-    EnemyAI& brute = AddEnemy("Brute", {0, 0, 2});
+    Avatar->GetNode().GetComponentInChildren<EnemyCollider>()->GetNode().SetActive(false);
+    EnemyAI& brute = AddEnemy("Brute", {3, 0, 2});
+    Avatar->PopulateRoomEnemies({brute.GetNode()});
     Step(2);
     Avatar->LockUnlockEnemy();
     ASSERT_EQ(Avatar->LockTargetEnemy(), &brute);
-    const Node& head = *Avatar->Controller().Head;
-    brute.TargetableObject().LookAtPoint->SetPosition(head.Position());
+    RunFor(2);
     const Quat before = Avatar->GetNode().Rotation();
-    Step(5);
+    ASSERT_GT(ToEuler(before).y, 30) << "turned towards it";
+
+    const Node& head = *Avatar->Controller().Head;
+    for (int frame = 0; frame < 5; ++frame) {
+        brute.TargetableObject().LookAtPoint->SetPosition(head.Position());
+        Step();
+    }
     const Quat after = Avatar->GetNode().Rotation();
-    EXPECT_FALSE(glm::any(glm::isnan(glm::vec4(after.x, after.y, after.z, after.w))));
-    EXPECT_NEAR(glm::dot(before, after), 1, 1e-4f);
+    ASSERT_FALSE(glm::any(glm::isnan(glm::vec4(after.x, after.y, after.z, after.w))));
+    EXPECT_NEAR(std::abs(glm::dot(before, after)), 1, 1e-4f);
 }
 
 TEST_F(PlayerTest, LockingTakesTheEnemyUnderTheCrosshairThenLetsGo) {

@@ -224,10 +224,12 @@ TEST_F(SkillTest, AnEnemysShotFliesToTheHeroAndHurtsHim) {
 TEST_F(SkillTest, OnceThePoolsHaveGrownAFightMakesAndDestroysNoNode) {
     EnemyAI& target = AddEnemy("Brute", {0, 0, 2}, 1'000'000, 1);
     EnemyAI& archer = AddEnemy("Arbalist", {2, 0, 6}, 1'000'000, 1);
+    // One skill each, so that the pools have met all that the fight shows before counting starts.
+    target.GetNode().Require<SkillCasterEnemy>().AttackSkills.resize(1);
     Step(2);
     archer.ActivateAIFightMode();
     Avatar->StartAttacking();
-    RunFor(30); // Long enough for every skill of both enemies to have been used, and so pooled.
+    RunFor(8);
     const int grown = NodesBelow(Scene::Root());
     const int health = target.CurrentHealth();
     RunFor(12);

@@ -2,6 +2,7 @@
 
 #include "data/AccountResourceManager.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -83,7 +84,8 @@ void UIAlchemyWindow::GenerateCurrentAlchemyResourcesRequired(const AccountResou
 
 // The cost and the outcome are one change, so that the save never holds the one without the other.
 void UIAlchemyWindow::CraftButtonClicked() {
-    if (!_canCraft)
+    // Two fingers on the key in one frame brew once: the window stays open, so its closing does not stop the second.
+    if (!_canCraft || std::exchange(_lastBrewFrame, Time::Frame()) == Time::Frame())
         return;
     const AccountResourceCompleteDTO& outcome = *_selectedAlchemyTemplateSlot->ResourceInSlot;
     ResourceAmounts brew;

@@ -47,4 +47,5 @@ private:
 
     Ref<UIResourceSlot> _selectedAlchemyTemplateSlot;
     bool _canCraft = false;
+    int _lastBrewFrame = -1;
 };

@@ -9,6 +9,8 @@
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/skills/UISkillDetailsPopup.h"
 
 void UICraftDetailsPopup::Describe(Fields& fields) {
     UIWindow::Describe(fields);
@@ -18,11 +20,15 @@ void UICraftDetailsPopup::Describe(Fields& fields) {
     fields("ItemNameText", ItemNameText);
     fields("ItemDetailsText", ItemDetailsText);
     SkillOrSet.Describe(fields);
+    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
+    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
     fields("CraftButtonImage", CraftButtonImage);
     fields("CraftButtonText", CraftButtonText);
     fields("onPopupClosed", onPopupClosed);
     fields.Handler("CraftClicked", &UICraftDetailsPopup::CraftClicked);
     fields.Handler("CloseScreen", &UICraftDetailsPopup::CloseScreen);
+    fields.Handler("ShowSkillDetails", &UICraftDetailsPopup::ShowSkillDetails);
+    fields.Handler("ShowSetDetails", &UICraftDetailsPopup::ShowSetDetails);
 }
 
 void UICraftDetailsPopup::OnFirstFrame() {
@@ -63,27 +69,31 @@ std::string UICraftDetailsPopup::RangeLines() const {
     return text;
 }
 
-// The payment, the new item and the quest's step are one change of both save files. The bag's size is not looked at:
-// crafting may take it past the limit that every other window keeps.
+// The payment and the new item are one change of both save files, and reach memory once saved. The bag's size is not
+// looked at: crafting may take it past the limit that every other window keeps.
 void UICraftDetailsPopup::CraftClicked() {
     if (!_canCraft)
         return;
     const ItemTemplateDTO& itemTemplate = *ItemTemplate;
     CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    Transaction transaction = GameDataManager::Instance->BeginTransaction();
+    const auto item = GameGlobalData::GenerateItem(itemTemplate);
+    item->CharacterID = hero.BaseData->ID;
+    item->ItemLocationID = GameGlobals::ItemLocationDictionary::Bag;
+    item->EquipmentSlotID = GameGlobals::EquipmentSlotDictionary::None;
     ResourceAmounts recipe;
     for (const auto& line : itemTemplate.ItemCraftTemplate)
         recipe.push_back(GameGlobalData::MakeResourceAmount(line->ResourceID, line->Amount));
-    AccountResourceManager::Pay(recipe);
-    const auto item = GameGlobalData::GenerateItem(itemTemplate);
-    hero.GainItem(item);
+
+    Transaction transaction = GameDataManager::Instance->BeginTransaction();
     GameDataManager::Instance->SaveNewItem(*item);
+    AccountResourceManager::Pay(recipe);
+    transaction.Commit();
+    hero.GainItem(item);
 
     const auto& quest = hero.CurrentQuestData;
     if (quest && quest->QuestID == GameGlobals::QuestDictionary::Craftsman && quest->InProgress &&
         quest->ItemTemplateID == itemTemplate.ID)
         hero.QuestProgress(1);
-    transaction.Commit();
 
     UISFXPlayer::Instance->PlayCraft();
     CloseScreen(false);
@@ -94,4 +104,14 @@ void UICraftDetailsPopup::CloseScreen(bool playCloseSound) {
         CloseWithSound(onPopupClosed);
     else
         Close(onPopupClosed);
+}
+
+void UICraftDetailsPopup::ShowSkillDetails() {
+    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
+        GameGlobalData::GetSkill(ItemTemplate->BasicSkillID);
+}
+
+void UICraftDetailsPopup::ShowSetDetails() {
+    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
+        GameGlobalData::GetItemSet(ItemTemplate->ItemSetID);
 }

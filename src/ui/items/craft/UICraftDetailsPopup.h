@@ -4,6 +4,9 @@
 #include "ui/items/details/ItemDetailsText.h"
 #include "ui/kit/UIWindow.h"
 
+class UISetDetailsPopup;
+class UISkillDetailsPopup;
+
 /// A recipe: the ranges that a crafted item can roll, what the hero needs to wear it, the cost, and the craft key.
 class UICraftDetailsPopup : public UIWindow {
 public:
@@ -20,12 +23,17 @@ public:
     Ref<Image> CraftButtonImage;
     Ref<Label> CraftButtonText;
 
+    Template<UISkillDetailsPopup> SkillDetailsPopupPrefab;
+    Template<UISetDetailsPopup> SetDetailsPopupPrefab;
+
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
     void PopulateDetails();
     void CraftClicked();
     void CloseScreen(bool playCloseSound);
+    void ShowSkillDetails();
+    void ShowSetDetails();
 
 private:
     std::string RangeLines() const;

@@ -9,7 +9,9 @@
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UISetDetailsPopup.h"
 #include "ui/items/resources/UIResourceGridBase.h"
+#include "ui/items/skills/UISkillDetailsPopup.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void UIEnchantPopup::Describe(Fields& fields) {
     fields("ItemNameText", ItemNameText);
     fields("ItemDetailsText", ItemDetailsText);
     SkillOrSet.Describe(fields);
+    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
+    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
     fields("ItemEnchantmentContainer", ItemEnchantmentContainer);
     fields("ItemEnchantmentText", ItemEnchantmentText);
     fields("EnchantButtonImage", EnchantButtonImage);
@@ -51,6 +55,8 @@ void UIEnchantPopup::Describe(Fields& fields) {
     fields.Handler("IncreaseEnchantmentClicked", &UIEnchantPopup::IncreaseEnchantmentClicked);
     fields.Handler("DecreaseEnchantmentClicked", &UIEnchantPopup::DecreaseEnchantmentClicked);
     fields.Handler("CloseScreen", &UIEnchantPopup::CloseScreen);
+    fields.Handler("ShowSkillDetails", &UIEnchantPopup::ShowSkillDetails);
+    fields.Handler("ShowSetDetails", &UIEnchantPopup::ShowSetDetails);
 }
 
 void UIEnchantPopup::OnFirstFrame() {
@@ -125,35 +131,37 @@ std::string UIEnchantPopup::MainStatLines() const {
     return text;
 }
 
-// The item, its enchantment and the payment are one change of both save files.
+// The item, its enchantment and the payment are one change of both save files. The item in memory takes its new
+// numbers only once they are saved, so that a failed write leaves it as the saves have it.
 void UIEnchantPopup::EnchantClicked() {
     if (!_canEnchant)
         return;
-    ItemDTO& item = *ItemToEnchant;
-    const bool isFirstEnchantment = item.Enchantment == nullptr;
-    if (isFirstEnchantment) {
-        item.Enchantment = std::make_shared<ItemEnchantmentDTO>();
-        item.Enchantment->ItemID = item.ID;
-        item.Enchantment->CharacterID = item.CharacterID;
-        item.Enchantment->MainStatBase = item.Enchantment->MainStatCurrent =
-            item.Damage > 0 ? item.Damage : item.Defense;
-    }
-    ItemEnchantmentDTO& enchantment = *item.Enchantment;
+    ItemDTO enchanted = *ItemToEnchant;
+    const bool isFirstEnchantment = enchanted.Enchantment == nullptr;
+    enchanted.Enchantment =
+        isFirstEnchantment ? FirstEnchantment(enchanted) : std::make_shared<ItemEnchantmentDTO>(*enchanted.Enchantment);
+    ItemEnchantmentDTO& enchantment = *enchanted.Enchantment;
     enchantment.EnchantmentLevel += _currentEnchantLevel;
     const int added = _baseEnchantAmount * _currentEnchantLevel;
-    if (item.Damage > 0)
-        enchantment.MainStatCurrent = item.Damage += added;
-    else if (item.Defense > 0)
-        enchantment.MainStatCurrent = item.Defense += added;
+    if (enchanted.Damage > 0)
+        enchantment.MainStatCurrent = enchanted.Damage += added;
+    else if (enchanted.Defense > 0)
+        enchantment.MainStatCurrent = enchanted.Defense += added;
 
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
+    GameDataManager::Instance->EnchantItem(enchanted, isFirstEnchantment);
     AccountResourceManager::Pay(GameGlobalData::CurrentEnchantResourcesRequired);
-    GameGlobalData::CurrentEnchantResourcesRequired.clear();
-    GameDataManager::Instance->EnchantItem(item, isFirstEnchantment);
     transaction.Commit();
+    *ItemToEnchant = enchanted;
+    GameGlobalData::CurrentEnchantResourcesRequired.clear();
 
     UISFXPlayer::Instance->PlayCraft();
     CloseScreen(false);
+}
+
+std::shared_ptr<ItemEnchantmentDTO> UIEnchantPopup::FirstEnchantment(const ItemDTO& item) {
+    const int mainStat = item.Damage > 0 ? item.Damage : item.Defense;
+    return std::make_shared<ItemEnchantmentDTO>(ItemEnchantmentDTO{item.ID, item.CharacterID, 0, mainStat, mainStat});
 }
 
 void UIEnchantPopup::CloseScreen(bool playCloseSound) {
@@ -161,4 +169,14 @@ void UIEnchantPopup::CloseScreen(bool playCloseSound) {
         CloseWithSound(onPopupClosed);
     else
         Close(onPopupClosed);
+}
+
+void UIEnchantPopup::ShowSkillDetails() {
+    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
+        GameGlobalData::GetSkill(ItemToEnchant->BasicSkillID);
+}
+
+void UIEnchantPopup::ShowSetDetails() {
+    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
+        GameGlobalData::GetItemSet(ItemToEnchant->ItemSetID);
 }

@@ -4,6 +4,9 @@
 #include "ui/items/details/ItemDetailsText.h"
 #include "ui/kit/UIWindow.h"
 
+class UISetDetailsPopup;
+class UISkillDetailsPopup;
+
 class UIResourceGridBase;
 
 /// Raises an item's damage or defence for good: the player picks how many levels to add, sees their cost and the
@@ -33,6 +36,9 @@ public:
     /// 10 damage for an item that has damage, else 1 defence for one that has defence, else nothing.
     static int EnchantStep(const ItemDTO& item);
 
+    Template<UISkillDetailsPopup> SkillDetailsPopupPrefab;
+    Template<UISetDetailsPopup> SetDetailsPopupPrefab;
+
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
@@ -42,11 +48,14 @@ public:
     void DecreaseEnchantmentClicked();
     void EnchantClicked();
     void CloseScreen(bool playCloseSound);
+    void ShowSkillDetails();
+    void ShowSetDetails();
 
     int CurrentEnchantLevel() const { return _currentEnchantLevel; }
     bool CanEnchant() const { return _canEnchant; }
 
 private:
+    static std::shared_ptr<ItemEnchantmentDTO> FirstEnchantment(const ItemDTO& item);
     std::string MainStatLines() const;
 
     bool _canEnchant = true;

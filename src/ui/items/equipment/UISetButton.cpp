@@ -1,4 +1,4 @@
-#include "ui/items/details/UISetButton.h"
+#include "ui/items/equipment/UISetButton.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -11,6 +11,6 @@ void UISetButton::Describe(Fields& fields) {
 }
 
 void UISetButton::Refresh() {
-    const bool hasSetBonus = GameGlobalData::CurrentCharacter.SetEquipped != nullptr;
-    SetButtonImage->Sprite = hasSetBonus ? SetButtonActiveSprite : SetButtonInactiveSprite;
+    SetButtonImage->Sprite =
+        GameGlobalData::CurrentCharacter.SetEquipped ? SetButtonActiveSprite : SetButtonInactiveSprite;
 }

@@ -5,7 +5,7 @@
 
 class Image;
 
-/// The key of the equipment panel that lights up while the hero wears a whole set.
+/// The equipment panel's set key, lit while the hero wears a whole set.
 class UISetButton : public Component {
 public:
     Ref<Image> SetButtonImage;
@@ -14,6 +14,5 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The panel calls this at every redraw.
     void Refresh();
 };
