@@ -12,6 +12,7 @@ std::vector<Benchmark> AllBenchmarks() {
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
     benchmarks.push_back({"title", MeasureTitle});
     benchmarks.push_back({"town", MeasureTown});
+    benchmarks.push_back({"window_open", MeasureWindowOpen});
     return benchmarks;
 }
 

@@ -30,5 +30,7 @@ void MeasureTown(Driver& driver);
 /// The first round of the arena, its enemies upon the hero, with the HUD over it.
 void MeasureArena(Driver& driver);
 void MeasureTitle(Driver& driver);
+/// The slowest frame of opening the shop with a full bag.
+void MeasureWindowOpen(Driver& driver);
 
 } // namespace playtest
