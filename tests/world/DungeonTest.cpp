@@ -119,7 +119,7 @@ TEST_F(Dungeon, TheThirdRoomOfElitesIsTheLastOfTheLevel) {
     EXPECT_EQ(eliteRooms, 3);
 }
 
-TEST_F(Dungeon, GatesAndTheMinimapFollowTheMap) {
+TEST_F(Dungeon, GatesAndTheMinimapFollowTheMapAndNoTwoRoomsInARowLookAlike) {
     Enter(1, 2);
     for (int y = 0; y < DungeonMap::SIZE; ++y) {
         for (int x = 0; x < DungeonMap::SIZE; ++x) {
@@ -133,6 +133,10 @@ TEST_F(Dungeon, GatesAndTheMinimapFollowTheMap) {
             EXPECT_EQ(room->HasWestGate, map.At(x - 1, y) == DungeonMap::PASSAGE);
             EXPECT_EQ(room->RoomExits.size(),
                       room->HasNorthGate + room->HasSouthGate + room->HasEastGate + room->HasWestGate);
+            if (room->HasEastGate)
+                EXPECT_NE(room->Center, Level().GeneratedRooms()[y][x + 2]->Center);
+            if (room->HasSouthGate)
+                EXPECT_NE(room->Center, Level().GeneratedRooms()[y + 2][x]->Center);
             const Node& miniMapRoom = Level().MiniMapRoomsRooms()[y][x]->GetNode();
             EXPECT_EQ(miniMapRoom.LocalPosition(), Vec3(16.0f * x, 0, -16.0f * y));
         }

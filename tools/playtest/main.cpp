@@ -3,6 +3,7 @@
 #include "playtest/ContentCheck.h"
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/monkey/Monkey.h"
 #include "playtest/view/Studio.h"
@@ -20,6 +21,7 @@ struct Request {
     Settings Common;
     std::string File;
     std::string Only;
+    int CharacterClass = 1;
     Shoot View;
     MonkeyOptions Monkey;
 };
@@ -61,6 +63,14 @@ void AddVerbs(CLI::App& app, Request& request) {
     view->add_option("FILE", request.File, "The sheet to write")->required();
     request.View.AddOptions(*view);
     view->callback([&] { WriteSheet(request.Common, request.View, request.File); });
+
+    CLI::App* campaign = app.add_subcommand("campaign", "A bot plays a new hero through the dungeons");
+    campaign->add_option("--class", request.CharacterClass, "The hero's class, from 1")->capture_default_str();
+    campaign->add_option("--until", request.Only, "The last area to play, by name or number (default: all)");
+    campaign->callback([&] {
+        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only))
+            Log::Error("the bot got stuck");
+    });
 
     CLI::App* monkey = app.add_subcommand("monkey", "Plays at random, checking the saves as it goes");
     monkey->add_option("--frames", request.Monkey.Frames, "How long it plays")->capture_default_str();

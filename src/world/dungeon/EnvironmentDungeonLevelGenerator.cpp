@@ -128,6 +128,13 @@ EnvironmentDungeonRoom& EnvironmentDungeonLevelGenerator::GenerateRoom(char code
     generator.IsBossRoom = code == DungeonMap::BOSS;
     generator.IsAreaExit = code == DungeonMap::AREA_EXIT;
     HandleGates(generator, y, x);
+    // Column by column, the rooms to the north and to the west are built already; the others look to this one.
+    for (const auto& [nx, ny] : {std::pair{x, y - 2}, std::pair{x - 2, y}}) {
+        const bool isNeighbour =
+            Map.IsRoom(nx, ny) && Map.At((x + nx) / 2, (y + ny) / 2) == DungeonMap::PASSAGE && _generatedRooms[ny][nx];
+        if (isNeighbour)
+            generator.NeighbourCenters.push_back(_generatedRooms[ny][nx]->Center);
+    }
     generator.GetNode().SetPosition({0, 0, 0});
     const bool hasSkybox = generator.HasSkybox;
     const bool isLevelExit = generator.IsLevelExit;

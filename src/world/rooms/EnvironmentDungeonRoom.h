@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "state/GameGlobals.h"
 #include "world/rooms/RoomFinisher.h"
 
@@ -25,6 +26,8 @@ public:
     std::vector<Ref<PlayerSpawnPoint>> PlayerSpawnPoints;
     std::vector<Ref<EnemySpawnPoint>> EnemySpawnPoints;
     std::vector<Ref<Node>> Enemies;
+    /// What it was built round.
+    Template<> Center;
 
     /// Fills the lists of markers from what is under the room.
     void PrepareRoom();

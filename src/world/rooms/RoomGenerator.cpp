@@ -1,5 +1,6 @@
 #include "world/rooms/RoomGenerator.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "props/LootContainer.h"
 #include "world/dungeon/LevelExit.h"
@@ -105,7 +106,20 @@ Template<> RoomGenerator::GenerateRoomCenter() {
     const Template<> small = PickIfAny(RoomCenterSmallPrefabs);
     const Template<> medium = PickIfAny(RoomCenterMediumPrefabs);
     const Template<> exit = PickIfAny(RoomCenterLevelExitPrefabs);
-    const Template<>& chosen = IsLevelExit || IsAreaExit ? exit : IsMedium() ? medium : small;
+    Template<> chosen = IsLevelExit || IsAreaExit ? exit : IsMedium() ? medium : small;
+    // Two rooms in a row built round one centre would look alike.
+    if (std::ranges::count(NeighbourCenters, chosen) > 0) {
+        Pieces others;
+        std::ranges::copy_if(IsLevelExit || IsAreaExit ? RoomCenterLevelExitPrefabs
+                             : IsMedium()              ? RoomCenterMediumPrefabs
+                                                       : RoomCenterSmallPrefabs,
+                             std::back_inserter(others), [&](const Template<>& center) {
+                                 return std::ranges::count(NeighbourCenters, center) == 0;
+                             });
+        if (!others.empty())
+            chosen = RandomListObject(others);
+    }
+    _room->Center = chosen;
     const Node& center = Place(chosen, Vec3(0), *RoomCenterContainer, _centerYaw);
     if (LevelExit* levelExit = center.GetComponentInChildren<LevelExit>())
         levelExit->SetUpExit(IsAreaExit);
@@ -213,4 +227,8 @@ void RoomGenerator::Bake() {
     RoomBaseContainer->DestroyNow();
     RoomCenterContainer->DestroyNow();
     GetNode().RemoveComponent(baker);
+}
+
+void RoomGenerator::UpdateRenderer(MeshRenderer& renderer) {
+    renderer.IsScenery = true;
 }

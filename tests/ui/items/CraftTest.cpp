@@ -5,6 +5,8 @@
 #include "ui/items/ItemsTest.h"
 #include "ui/items/craft/UICraftDetailsPopup.h"
 #include "ui/items/craft/UICraftWindow.h"
+#include "ui/items/grid/UIItemSlot.h"
+#include "ui/items/grid/UIItemsGridBase.h"
 
 using namespace GameGlobals;
 
@@ -62,6 +64,15 @@ TEST_F(CraftTest, ThePreviewsAreTheLowestRollsOfTheTiersReached) {
             EXPECT_TRUE(preview->CharacterID.empty());
         }
     }
+}
+
+TEST_F(CraftTest, TheWindowHasPagesForEveryRecipeOfTheCatalog) {
+    Hero.BaseData->UnlockedArea = 10;
+    const UICraftWindow& window = OpenWindow<UICraftWindow>("ui/items/CraftWindow");
+    const auto& grid = window.GetNode().Find("**/Recipes")->Require<UIItemsGridBase>();
+    EXPECT_GE(std::ssize(grid.PageButtons) * grid.NumberOfColumns * grid.NumberOfRows,
+              std::ssize(GameGlobalData::ItemsCraftable));
+    EXPECT_EQ(grid.ItemSlots().front()->ItemInSlot, grid.SortedItems().front());
 }
 
 TEST_F(CraftTest, PaysOnceAndPutsOneFreshItemIntoTheBag) {

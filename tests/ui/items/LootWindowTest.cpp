@@ -143,9 +143,10 @@ TEST_F(LootWindowTest, TakingTheLastEntryThroughItsDetailsClosesTheWindowWithThe
     SoundLog sounds;
     Tap(*window.ResourceSlots()[0]);
     Step();
+    const Ref<UILootContainerPopup> shown = window;
     Tap(*Scene::FindAll<UIResourceDetailsPopup>().at(0)->TakeButton);
     Step(2);
     EXPECT_TRUE(ChestIsGone());
-    EXPECT_FALSE(window.IsRunning());
+    EXPECT_FALSE(shown && shown->IsRunning());
     EXPECT_THAT(sounds.Take(), ElementsAre("ui/OpenPopup", "ui/Equip", "ui/ClosePopup"));
 }

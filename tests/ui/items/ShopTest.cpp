@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "support/LogCapture.h"
 #include "support/SoundLog.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/grid/UIItemSlot.h"
@@ -7,6 +8,7 @@
 #include "ui/items/shop/UIShopWindow.h"
 #include "ui/kit/UIAdsManager.h"
 #include "ui/kit/UIGlobalContext.h"
+#include "ui/kit/UIYesNoPopup.h"
 
 using namespace GameGlobals;
 
@@ -33,6 +35,8 @@ protected:
         model.IsRare = true;
         catalog.push_back(std::make_shared<ItemTemplateDTO>(model));
     }
+
+    static Node& Top() { return UIGlobalContext::ActiveCanvas.back()->GetNode(); }
 
     void SetProgress(int area, int level) const {
         Hero.BaseData->UnlockedArea = area;
@@ -71,7 +75,8 @@ TEST_F(ShopTest, ItemsComeFromTheFiveLevelsUpToTheHerosCappedAtTwentySix) {
     }
 }
 
-// Stocks last the period, the hero who watched an advert gets a new one at once, and the others keep theirs.
+// Stocks last the period, the hero who watched an advert gets a new one at once, and the others keep theirs. The first
+// stocks are made with the clock at 0, which must not read as "never made".
 TEST_F(ShopTest, StocksLastTheirPeriodAndAnAdvertRenewsOnlyThePlayingHeros) {
     const std::string other = CreateHero("Mage", 1, "Other").BaseData->ID;
     CurrentCharacterData& hero = CreateHero("Monk", 1, "Shopper");
@@ -92,6 +97,19 @@ TEST_F(ShopTest, StocksLastTheirPeriodAndAnAdvertRenewsOnlyThePlayingHeros) {
     EXPECT_NE(StockOf(other).front(), othersStock);
 }
 
+TEST_F(ShopTest, TheRefreshKeyRenewsTheStockOnlyAfterTheAdvertIsWatchedToItsEnd) {
+    UIShopWindow& window = Open();
+    const auto before = StockOf(*Hero.BaseData).front();
+    Tap(window.GetNode(), "**/Counter/Refresh");
+    Step();
+    Tap(*Top().Require<UIYesNoPopup>().YesButton);
+    RunFor(5);
+    EXPECT_EQ(StockOf(*Hero.BaseData).front(), before) << "while the advert plays";
+    RunFor(11);
+    EXPECT_NE(StockOf(*Hero.BaseData).front(), before);
+    EXPECT_EQ(window.ShopItemGrid->ItemSlots().front()->ItemInSlot, window.ShopItemGrid->SortedItems().front());
+}
+
 TEST_F(ShopTest, BuyingWithTheLastCoinOnceForTwoFingersMovesTheItemIntoTheBagAndTheSave) {
     UIShopWindow& window = Open();
     const auto item = window.ShopItemGrid->SortedItems().front();
@@ -107,6 +125,22 @@ TEST_F(ShopTest, BuyingWithTheLastCoinOnceForTwoFingersMovesTheItemIntoTheBagAnd
     EXPECT_EQ(Sql("Select ItemLocationID From Item Where ID = '" + item->ID + "'"), "1");
     EXPECT_EQ(StockOf(*Hero.BaseData).size(), stock - 1);
     EXPECT_EQ(window.GoldText->Text, "0 <sprite=0>");
+}
+
+TEST_F(ShopTest, AFailedPurchaseNeitherTakesTheGoldNorGivesTheItem) {
+    UIShopWindow& window = Open();
+    const auto item = window.ShopItemGrid->SortedItems().front();
+    Give(ResourceDictionary::Gold, item->BuyPrice());
+    Sql("Create Trigger saves.Refuse Before Insert On Item Begin Select Raise(Fail, 'disk full'); End");
+    Tap(*window.ShopItemGrid->ItemSlots().front());
+    Step(2);
+    {
+        const LogCapture log;
+        Tap(Top(), "Frame/Trade");
+        EXPECT_EQ(log.Errors.size(), 1u);
+    }
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), std::to_string(item->BuyPrice()));
+    EXPECT_EQ(Sql("Select Count(*) From Item"), "1") << "only the worn axe";
 }
 
 TEST_F(ShopTest, TheQuickSaleSellsAtATapButNotAnEnchantedItem) {

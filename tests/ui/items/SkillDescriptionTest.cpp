@@ -89,7 +89,8 @@ TEST_F(SkillDescriptionTest, TheCatalogPopupFillsItselfFromTheSkill) {
     EXPECT_EQ(popup.SkillNameText->Text, skill->Name);
     EXPECT_THAT(popup.SkillDescriptionText->Text, HasSubstr("150%"));
     EXPECT_TRUE(popup.SelectedSkillImage->Sprite);
+    const Ref<UISkillDetailsPopup> shown = popup;
     popup.CancelClicked();
     Step();
-    EXPECT_FALSE(popup.IsRunning());
+    EXPECT_FALSE(shown && shown->IsRunning());
 }

@@ -1,11 +1,19 @@
 #include "combat/enemy/EnemyAI.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerTarget.h"
 #include "state/AdventureProgressManager.h"
 #include "support/GameTest.h"
+#include "ui/kit/UITouchKey.h"
 #include "ui/shell/hud/UIEnemyInfoBar.h"
 #include "ui/shell/hud/UIManager.h"
+#include "ui/shell/hud/UIMapPopup.h"
+#include "ui/shell/hud/UIQuestTimer.h"
 #include "ui/shell/hud/UISkillBar.h"
+#include "world/minimap/MiniMapCamera.h"
 
 namespace {
 
@@ -99,6 +107,54 @@ TEST_F(Hud, TheTargetBarListensToItsEnemyAloneAndOnlyWhileItIsTheTarget) {
     bar.ShowEnemy(nullptr);
     EXPECT_FALSE(bar.GetNode().IsActive());
     EXPECT_FALSE(wretch.onGetHit.HasListener(&bar));
+}
+
+TEST_F(Hud, TheFullMapLooksOverTheWholeLevelAndGivesTheMinimapItsZoomBack) {
+    UIManager& hud = Enter();
+    Camera& camera = *Scene::FindWithTag<Camera>("MiniMapCamera");
+    hud.MiniMapZoomInButton->OnPointerDown({});
+    RunFor(0.75);
+    hud.MiniMapZoomInButton->OnPointerUp({});
+    ASSERT_NEAR(camera.Size, 30, 0.5f);
+    const float zoom = camera.Size;
+
+    ASSERT_TRUE(hud.Invoke("MiniMapClicked"));
+    Step(2);
+    const Vec3 container = Scene::FindWithTag("MiniMapContainer")->Position();
+    EXPECT_EQ(camera.Size, 100);
+    EXPECT_NEAR(camera.GetNode().Position().x - container.x, 64, 1e-3f);
+    EXPECT_NEAR(camera.GetNode().Position().z - container.z, -64, 1e-3f);
+    EXPECT_FALSE(camera.GetNode().Require<MiniMapCamera>().FollowPlayer);
+
+    Scene::FindAll<UIMapPopup>().front()->CancelClicked();
+    Step(30);
+    EXPECT_EQ(camera.Size, zoom);
+    EXPECT_TRUE(camera.GetNode().Require<MiniMapCamera>().FollowPlayer);
+    EXPECT_TRUE(camera.IsEnabled());
+}
+
+TEST_F(Hud, TheRunnersClockStandsStillUnderAWindowWhileTheRunTimeGoesOn) {
+    LocalClock::Simulate(0);
+    auto quest = std::make_shared<CharacterQuestDTO>();
+    quest->QuestID = GameGlobals::QuestDictionary::Runner;
+    quest->Quest = *std::ranges::find(GameGlobalData::Quests, quest->QuestID, [](const auto& row) { return row->ID; });
+    quest->Required = 90;
+    quest->Area = quest->Level = 1;
+    quest->InProgress = true;
+    Hero.CurrentQuestData = quest;
+    Enter();
+    const Label& timer = *Scene::FindAll<UIQuestTimer>().front()->TimerText;
+    EXPECT_EQ(timer.Text, "01m : 30s");
+    ASSERT_TRUE(AdventureProgressManager::IsRunnerQuestInProgress);
+
+    Time::SetScale(0);
+    RunFor(20);
+    EXPECT_EQ(timer.Text, "01m : 30s");
+    Time::SetScale(1);
+    RunFor(1.5);
+    EXPECT_EQ(timer.Text, "01m : 09s");
+    EXPECT_EQ(AdventureProgressManager::RunnerQuestCurrentRunTime, 21);
+    LocalClock::Simulate(std::nullopt);
 }
 
 } // namespace

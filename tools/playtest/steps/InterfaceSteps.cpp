@@ -1,7 +1,6 @@
 #include "playtest/steps/Steps.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "playtest/Onlooker.h"
 #include "ui/kit/UIGamepadScreen.h"
@@ -101,13 +100,6 @@ void AddLookingSteps(Steps& steps) {
     steps["audit"] = [](Driver&, const Arguments&) {
         if (const auto faults = Onlooker::Faults(); !faults.empty())
             throw Failure(fmt::format("the screen has faults:\n{}", fmt::join(faults, "\n")));
-    };
-    // A part of a window that nothing opens alone yet, such as a page of a window with tabs, in a window's frame.
-    steps["show"] = [](Driver& driver, const Arguments& with) {
-        const std::string yaml = fmt::format(
-            "{{extends: ui/Window, children: {{Frame: {{children: {{Part: {{extends: {}}}}}}}}}}}", with.Text(0));
-        Templates::Build("Shown", DataNode::Parse(yaml, "show"))->Instantiate();
-        driver.Wait(0.1);
     };
 }
 

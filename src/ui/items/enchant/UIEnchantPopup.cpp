@@ -152,7 +152,13 @@ void UIEnchantPopup::EnchantClicked() {
     GameDataManager::Instance->EnchantItem(enchanted, isFirstEnchantment);
     AccountResourceManager::Pay(GameGlobalData::CurrentEnchantResourcesRequired);
     transaction.Commit();
+    // The record that the item had stays the one that the lists share.
+    const auto record = ItemToEnchant->Enchantment;
     *ItemToEnchant = enchanted;
+    if (record) {
+        *record = *enchanted.Enchantment;
+        ItemToEnchant->Enchantment = record;
+    }
     GameGlobalData::CurrentEnchantResourcesRequired.clear();
 
     UISFXPlayer::Instance->PlayCraft();

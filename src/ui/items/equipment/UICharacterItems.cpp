@@ -24,6 +24,8 @@ void UICharacterItems::Describe(Fields& fields) {
 }
 
 void UICharacterItems::OnFirstFrame() {
+    if (!ParentCanvas)
+        ParentCanvas = GetNode().GetComponentInParent<Canvas>();
     EquipmentDetails->ParentCanvas = ParentCanvas;
     BagItemsGrid->ParentCanvas = ParentCanvas;
     BagItemsGrid->IsQuickSalvage = _isQuickSalvage;

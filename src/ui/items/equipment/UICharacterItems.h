@@ -18,7 +18,7 @@ public:
     Ref<Node> QuickSalvageToggleOn;
     Ref<Label> QuickSalvageText;
     Color QuickSalvageToggleOnColor{1};
-    /// The hero window's canvas.
+    /// The hero window's canvas. Unless it is set, the canvas that the page lies on.
     Ref<Canvas> ParentCanvas;
 
     void Describe(Fields& fields) override;

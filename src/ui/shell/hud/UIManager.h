@@ -109,6 +109,8 @@ private:
     void ManageCharacterExperience();
     void ManageCharacterLevelUp();
     void ManageLevelUpIndicator();
+    void ManageQuestProgressChange() { ManageLevelUpIndicator(); }
+    void ManageQuestChange() { ManageLevelUpIndicator(); }
     void RefreshPotionsText();
     void SwitchCurrentEnemy();
     void PlayerGetHit(int damage, Vec3 source);
@@ -117,6 +119,8 @@ private:
     // Keys.
     void ListenToKeys();
     void ApplyControlMode();
+    void SetJoystickControlMode();
+    void SetKeysControlMode();
     void PollFightKeys();
     void PollMiniMapZoom();
     void SetMiniMapSize(float size);
@@ -145,6 +149,10 @@ private:
     void ScreenCharacterButtonClicked();
     void ScreenCharacterClose();
     void SettingsButtonPressed();
+    void SettingsPopupClosed() { ApplyControlMode(); }
+    void SettingsWindowClose() { AfterPopupClose(); }
+    void LootContainerClose() { RefreshPotionsText(); }
+    void AttackButtonPressed() {}
     void ResourcesButtonPressed();
     void MiniMapClicked();
     void MapPopupClosed();

@@ -64,7 +64,7 @@ void UIManager::ScreenCharacterClose() {
 }
 
 void UIManager::SettingsButtonPressed() {
-    OpenPopup(SettingsPopupPrefab).onClosed.AddListener(this, &UIManager::ApplyControlMode);
+    OpenPopup(SettingsPopupPrefab).onClosed.AddListener(this, &UIManager::SettingsPopupClosed);
 }
 
 void UIManager::ResourcesButtonPressed() {
@@ -86,7 +86,7 @@ void UIManager::EnvironmentInteractionButtonClicked() {
     if (_player->CurrentLootContainer()) {
         auto& window = OpenPopup(LootContainerPopupPrefab);
         window.SourceLootContainer = _player->CurrentLootContainer();
-        window.onClosed.AddListener(this, &UIManager::RefreshPotionsText);
+        window.onClosed.AddListener(this, &UIManager::LootContainerClose);
     } else if (service && ServiceWindowPrefabs.contains(service->InteractableType)) {
         UIWindow& window = OpenPopup(ServiceWindowPrefabs.at(service->InteractableType));
         window.onClosed.AddListener(this, &UIManager::RefreshPotionsText);
