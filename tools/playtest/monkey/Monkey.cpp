@@ -8,6 +8,7 @@
 #include "playtest/SaveSetup.h"
 #include "playtest/monkey/Hands.h"
 #include "playtest/monkey/SaveAudit.h"
+#include "state/AdventureProgressManager.h"
 #include "ui/kit/UIWindow.h"
 
 #include <fmt/format.h>
@@ -45,8 +46,8 @@ void MakeRichSaves() {
     SaveSetup::GiveAssortedItems(RICH_STASH_ITEMS, GameGlobals::ItemLocationDictionary::Stash);
     for (const auto& resource : GameGlobalData::Resource)
         AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RICH_AMOUNT);
-    SaveSetup::Sql(
-        fmt::format("Update Character Set UnlockedArea = 5, UnlockedLevel = {}", GameGlobals::LEVELS_PER_AREA));
+    SaveSetup::Sql(fmt::format("Update Character Set UnlockedArea = {}, UnlockedLevel = {}",
+                               AdventureProgressManager::AreaCount, GameGlobals::LEVELS_PER_AREA));
     GameDataManager::Instance->ReloadData();
 }
 
