@@ -55,7 +55,8 @@ constexpr int MOST_FINGERS = 5;
 std::vector<std::string> BoundControls() {
     std::vector<std::string> controls(EXTRA_CONTROLS.begin(), EXTRA_CONTROLS.end());
     controls.insert(controls.end(), PAD_BUTTONS.begin(), PAD_BUTTONS.end());
-    for (const DataNode& button : Assets::ReadData("config/input.yaml")["buttons"]) {
+    const DataNode bindings = Assets::ReadData("config/input.yaml");
+    for (const DataNode& button : bindings["buttons"]) {
         for (const DataNode& control : button.OneOrMany()) {
             if (std::ranges::find(controls, control.Text()) == controls.end())
                 controls.push_back(control.Text());
