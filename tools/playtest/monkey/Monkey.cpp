@@ -180,9 +180,10 @@ void RunMonkey(const Settings& settings, const MonkeyOptions& options) {
     } catch (const std::exception& fault) {
         monkey.PrintReach();
         throw Failure(
-            fmt::format("seed {} frame {}{}: {}\nafter {}\nreplay with: playtest monkey --seed {} --frames {}{}",
+            fmt::format("seed {} frame {}{}: {}\nafter {}\nreplay with: playtest monkey --seed {} --frames {}{}{}",
                         settings.Seed, monkey.Frame(), isRich ? " (rich saves)" : "", fault.what(), monkey.Trail(),
-                        settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : ""));
+                        settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : "",
+                        options.Spared.empty() ? "" : fmt::format(" --spare {}", fmt::join(options.Spared, ","))));
     }
 }
 
