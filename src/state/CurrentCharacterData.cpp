@@ -119,6 +119,16 @@ void CurrentCharacterData::AddPassiveSkills() {
     Add(_defenseItems, RoundToInt(defensePerVitality * BaseData->Vitality));
 }
 
+int CurrentCharacterData::SkillDamage(const CharacterSkillCompleteDTO& skill, bool isCritical) const {
+    const float critical = GameGlobals::CRITICAL_DAMAGE_MULTIPLIER + std::max(0.0f, skill.CriticalDamageIncrease);
+    const float blow = skill.CalculateDamageMultiplier() * static_cast<float>(_damageItems);
+    return RoundToInt((isCritical ? critical : 1) * blow * _damageMultiplier);
+}
+
+int CurrentCharacterData::Defense() const {
+    return RoundToInt(_defenseMultiplier * static_cast<float>(_defenseItems));
+}
+
 int CurrentCharacterData::MaxHealth() const {
     return Increased(HEALTH_PER_VITALITY * BaseData->Vitality, _bonuses.HealthPercentIncrease);
 }

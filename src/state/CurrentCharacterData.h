@@ -46,6 +46,10 @@ public:
     float DamageMultiplier() const { return _damageMultiplier; }
     float DefenseMultiplier() const { return _defenseMultiplier; }
     float ManaShield() const { return _manaShield; }
+    /// What a blow of this skill deals before the target's own rules, as combat strikes it.
+    int SkillDamage(const CharacterSkillCompleteDTO& skill, bool isCritical = false) const;
+    /// What the hero's damage intake takes off a blow before its other rules.
+    int Defense() const;
 
     // These follow the attributes at once.
     int MaxHealth() const;

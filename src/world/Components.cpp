@@ -4,10 +4,14 @@
 #include "world/SceneFade.h"
 #include "world/decor/MotionDecor.h"
 #include "world/decor/ViewDecor.h"
+#include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
+#include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
 #include "world/dungeon/RoomExit.h"
 #include "world/lights/LightMarkers.h"
 #include "world/lights/Torch.h"
+#include "world/minimap/MiniMapCamera.h"
+#include "world/minimap/MiniMapRoom.h"
 #include "world/rooms/ArenaGenerator.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 #include "world/rooms/GeneratorSectionManager.h"
@@ -32,7 +36,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<EnemySpawnPoint, PlayerSpawnPoint, EnvironmentEffect>();
     registry.Add<TorchLight, CandleLight, CandleFlame, EnvironmentLight, Torch>();
     registry.Add<Trap, TrapElementAnimationEvents>();
-    registry.Add<FaceCamera, AlwaysFacePlayer, FireAndSmoke, TransformAnimator, RandomRotator>();
+    registry.Add<FaceCamera, AlwaysFacePlayer, FireAndSmoke, TransformAnimator, RandomRotator, SinkIn, Woven>();
     registry.Add<RoomExit, LevelExit, SceneFade>();
+    registry.Add<EnvironmentDungeonLevelGenerator, EnvironmentEnemyGenerator, EnvironmentDungeonMovementManager>();
+    registry.Add<MiniMapRoom, MiniMapGizmo, MiniMapCamera, MiniMapGizmoScaler>();
     registry.Add<TownRoom, TownDoor, LevelPicker>();
 }

@@ -3,6 +3,7 @@
 #include "playtest/ContentCheck.h"
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/view/Studio.h"
 
@@ -19,6 +20,7 @@ struct Request {
     Settings Common;
     std::string File;
     std::string Only;
+    int CharacterClass = 1;
     Shoot View;
 };
 
@@ -59,6 +61,14 @@ void AddVerbs(CLI::App& app, Request& request) {
     view->add_option("FILE", request.File, "The sheet to write")->required();
     request.View.AddOptions(*view);
     view->callback([&] { WriteSheet(request.Common, request.View, request.File); });
+
+    CLI::App* campaign = app.add_subcommand("campaign", "A bot plays a new hero through the dungeons");
+    campaign->add_option("--class", request.CharacterClass, "The hero's class, from 1")->capture_default_str();
+    campaign->add_option("--until", request.Only, "The last area to play, by name or number (default: all)");
+    campaign->callback([&] {
+        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only))
+            Log::Error("the bot got stuck");
+    });
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");
     bench->add_option("--only", request.Only, "Just the benchmarks with this in their name");

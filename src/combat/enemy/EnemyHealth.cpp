@@ -131,4 +131,7 @@ void EnemyAI::GrantRewards(bool dropsLoot) const {
     LootContainer& loot = drop.Require<LootContainer>();
     loot.GenerateItems(bounty.Items, level, bounty.CanDropRare);
     loot.GenerateResourcesEnemy(_enemyDifficultyGroup, AdventureProgressManager::CurrentArea);
+    // A roll that found nothing to give leaves nothing behind, rather than a sack that opens on nothing.
+    if (loot.CurrentCapacity() == 0)
+        drop.DestroyNow();
 }

@@ -7,6 +7,8 @@
 #include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 
+#include <span>
+
 namespace {
 
 using enum GameGlobals::SkillEffectTypes;
@@ -60,12 +62,14 @@ void SkillEffectManager::TickDamage(PlayerSkillEffect& effect) {
     body.GetHit({damage, false, GetNode().Require<SkillCasterEnemy>().DamageModifier}, GetNode().Position());
 }
 
-/// Of two effects of a kind the later one counts, and being held beats being slowed.
+/// Of two effects of a kind the later one counts, and being held beats being slowed. Nothing holds back a dead body's
+/// fall, though its effects run on until they expire.
 void SkillEffectManager::ImposeHindrances() {
+    EnemyAI& enemy = GetNode().Require<EnemyAI>();
     float speed = 1;
     float strength = 1;
     bool isHeld = false;
-    for (const PlayerSkillEffect& effect : ActiveSkillEffects) {
+    for (const PlayerSkillEffect& effect : enemy.IsDead ? std::span<const PlayerSkillEffect>() : ActiveSkillEffects) {
         if (effect.EffectType == Slow)
             speed = 1 - effect.DOTDamagePercent;
         if (effect.EffectType == Curse)
@@ -74,5 +78,5 @@ void SkillEffectManager::ImposeHindrances() {
     }
     GetNode().Require<EnemyAnimationController>().SetAnimationSpeed(isHeld ? 0 : speed);
     GetNode().Require<SkillCasterEnemy>().DamageModifier = strength;
-    GetNode().Require<EnemyAI>().IsParalized = isHeld;
+    enemy.IsParalized = isHeld;
 }

@@ -133,8 +133,7 @@ void Player::GetHit(const AttackInfo& attackDetails, const Vec3& hitDirection) {
 
 int Player::DamageAfterDefence(const AttackInfo& attackDetails) const {
     const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    const int defence = ShareOf(hero.DefenseMultiplier(), hero.DefenseItems());
-    const int damage = ShareOf(attackDetails.FinalDamageModifier, attackDetails.Damage - defence);
+    const int damage = ShareOf(attackDetails.FinalDamageModifier, attackDetails.Damage - hero.Defense());
     if (attackDetails.FinalDamageModifier <= 0)
         return damage;
     return std::min(std::max(damage, ShareOf(UNSTOPPABLE_SHARE, attackDetails.Damage)), attackDetails.Damage);

@@ -1,5 +1,6 @@
 #include "combat/hero/SkillCasterPlayer.h"
 
+#include "combat/enemy/SkillEffectManager.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerAnimationController.h"
 #include "combat/hero/WeaponMarkers.h"
@@ -35,11 +36,7 @@ Vec3 SkillCasterPlayer::ProjectileStartPosition() const {
 }
 
 AttackInfo SkillCasterPlayer::SkillDamage() const {
-    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    const float critical =
-        GameGlobals::CRITICAL_DAMAGE_MULTIPLIER + std::max(0.0f, _skillInProgress->CriticalDamageIncrease);
-    const float blow = _skillInProgress->CalculateDamageMultiplier() * static_cast<float>(hero.DamageItems());
-    return {RoundToInt((_isCritical ? critical : 1) * blow * hero.DamageMultiplier()), _isCritical, DamageModifier};
+    return {GameGlobalData::CurrentCharacter.SkillDamage(*_skillInProgress, _isCritical), _isCritical, DamageModifier};
 }
 
 float SkillCasterPlayer::AttackRange() const {
@@ -116,7 +113,8 @@ void SkillCasterPlayer::AttackEndAction() {
 }
 
 void SkillCasterPlayer::ApplySkillEffect() {
-    if (Target->IsDummy)
+    // Only enemies can be affected, and the chance is not rolled for anything else.
+    if (!Target->GetNode().GetComponent<SkillEffectManager>())
         return;
     if (const std::optional<PlayerSkillEffect> effect = RollSkillEffect())
         effect->ApplyTo(*Target);

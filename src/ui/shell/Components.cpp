@@ -2,6 +2,7 @@
 
 #include "ui/shell/developer/FPSCounterLabel.h"
 #include "ui/shell/developer/IconCreator.h"
+#include "ui/shell/developer/TestBaker.h"
 #include "ui/shell/developer/UIDebugInfoDisplay.h"
 #include "ui/shell/developer/UIDeveloperScreen.h"
 #include "ui/shell/front/InitialGameSetup.h"
@@ -32,6 +33,6 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<UIAdventureDungeonPanel, UIArenaPanel, UIArenaPickerPopup, UIArenaRewardPopup, UIDungeonPickerPopup,
                  UILevelPickerPopup>();
     registry.Add<SettingsWindow, UIControlSettingButton, UISettingsPopup, UISettingsPopupNew>();
-    registry.Add<FPSCounterLabel, IconCreator, UIDebugInfoDisplay>();
+    registry.Add<FPSCounterLabel, IconCreator, TestBaker, UIDebugInfoDisplay>();
     RegisterHudComponents(registry);
 }

@@ -29,3 +29,9 @@ void RandomRotator::OnEnable() {
 void RandomRotator::OnFrame() {
     GetNode().SetLocalRotation(glm::normalize(GetNode().LocalRotation() * FromEuler(_spin * Time::Delta())));
 }
+
+void SinkIn::Describe(Fields& fields) {
+    fields("Activated", Activated);
+    fields("Speed", Speed);
+    fields("MinY", MinY);
+}

@@ -29,3 +29,16 @@ public:
 private:
     Vec3 _spin{0};
 };
+
+/// Meant to sink its object into the floor; it is kept for the designers' scenes and leaves the object where it is.
+class SinkIn : public Component {
+public:
+    bool Activated = false;
+    float Speed = 1;
+    float MinY = -10;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Marks cloth that the designers' scenes weave; the game gives it no behaviour.
+class Woven : public Component {};

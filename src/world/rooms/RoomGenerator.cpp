@@ -1,5 +1,6 @@
 #include "world/rooms/RoomGenerator.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "props/LootContainer.h"
 #include "world/dungeon/LevelExit.h"
@@ -213,4 +214,8 @@ void RoomGenerator::Bake() {
     RoomBaseContainer->DestroyNow();
     RoomCenterContainer->DestroyNow();
     GetNode().RemoveComponent(baker);
+}
+
+void RoomGenerator::UpdateRenderer(MeshRenderer& renderer) {
+    renderer.IsScenery = true;
 }

@@ -5,6 +5,7 @@
 #include "state/GameGlobals.h"
 
 class EnvironmentDungeonRoom;
+class MeshRenderer;
 class RoomTheme;
 
 /// Builds one dungeon room from an area's pieces, at the world's origin, and removes itself when it is done.
@@ -64,6 +65,8 @@ public:
     Template<> GenerateRoomCenter();
     void GenerateWall(World::Directions worldDirection, const RoomTheme* theme);
     void SaveSpecialObjects();
+    /// Keeps one renderer out of the probes and shadows, as the bake does for what it makes.
+    static void UpdateRenderer(MeshRenderer& renderer);
 
 private:
     struct Side {

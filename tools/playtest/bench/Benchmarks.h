@@ -20,9 +20,13 @@ void BenchFullLoad(Driver& driver);
 /// A new process, from its start to the title's first picture, and its exit.
 void MeasureLaunch(Driver& driver);
 
+/// A lit medium room with three enemies close by, the hero hitting them, and the whole HUD over it.
+void MeasureFight(Driver& driver);
 /// Building the rooms of the largest level.
 void BenchLevelBuild(Driver& driver);
 void MeasurePlainPass(Driver& driver);
 void MeasureTitle(Driver& driver);
+/// The slowest frame of opening the shop with a full bag.
+void MeasureWindowOpen(Driver& driver);
 
 } // namespace playtest

@@ -1,4 +1,5 @@
 #include "playtest/RoomPlans.h"
+#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 
@@ -8,6 +9,8 @@ void BenchLevelBuild(Driver& driver) {
     constexpr int RUNS = 5;
     constexpr std::size_t ROOMS = 25;
     constexpr unsigned NORTH_AND_EAST = 0b0101;
+    // Rooms fill their chests from the catalog.
+    SaveSetup::LoadGameData();
     Timings timings;
     for (int run = 0; run < RUNS; ++run) {
         std::vector<RoomPlan> plans = RoomPlansOf("A");

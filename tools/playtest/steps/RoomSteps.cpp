@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "playtest/Pictures.h"
 #include "playtest/RoomPlans.h"
 #include "playtest/steps/Steps.h"
@@ -41,6 +42,7 @@ void PhotographRooms(Driver& driver, const Arguments& arguments) {
         if (!plan.Center.Name().starts_with(arguments.Text(2, "")))
             continue;
         driver.Restart();
+        Template<>("Services/GameDataManager").Instantiate(); // Room loot draws from the catalog.
         plan.Gates = static_cast<unsigned>(Random::Range(1, 1 << plan.Gates.size()));
         const EnvironmentDungeonRoom& room = plan.Build();
         SetUpCamera(room, plan.Generator->HasSkybox, static_cast<float>(arguments.Number(3, 0)));

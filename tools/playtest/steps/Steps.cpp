@@ -9,6 +9,8 @@ Steps AllSteps() {
     AddViewSteps(steps);
     AddRoomSteps(steps);
     AddInterfaceSteps(steps);
+    AddFightSteps(steps);
+    AddItemSteps(steps);
     return steps;
 }
 

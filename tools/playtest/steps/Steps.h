@@ -12,5 +12,7 @@ void AddSaveSteps(Steps& steps);
 void AddViewSteps(Steps& steps);
 void AddRoomSteps(Steps& steps);
 void AddInterfaceSteps(Steps& steps);
+void AddFightSteps(Steps& steps);
+void AddItemSteps(Steps& steps);
 
 } // namespace playtest

@@ -8,7 +8,7 @@
 #include "props/LootContainer.h"
 #include "services/AssetManager.h"
 #include "services/UISFXPlayer.h"
-#include "ui/kit/FormatPercent.h"
+#include "ui/items/resources/PotionMarkers.h"
 #include "ui/kit/UITouchKey.h"
 
 void UIResourceDetailsPopup::Describe(Fields& fields) {
@@ -33,7 +33,7 @@ void UIResourceDetailsPopup::OnFirstFrame() {
                                          HexColor(TextColorHighlight), FormatNumber(Resource->Amount, "#,0"));
     ResourceTypeText->Text = Resource->ResourceTypeName;
     ResourceDescriptionText->TextColor = TextColorDefault;
-    ResourceDescriptionText->Text = Description();
+    ResourceDescriptionText->Text = FillPotionMarkers(Resource->Description, TextColorHighlight);
     UIWindow::OnFirstFrame();
 }
 
@@ -49,17 +49,4 @@ void UIResourceDetailsPopup::CloseButtonClicked(bool playCloseSound) {
         CloseWithSound(onPopupClosed);
     else
         Close(onPopupClosed);
-}
-
-std::string UIResourceDetailsPopup::Description() const {
-    const std::pair<std::string_view, std::string> markers[] = {
-        {"#HREG#", FormatPercent(GameGlobals::POTION_HEALTH_PERCENT_REGENERATION)},
-        {"#MREG#", FormatPercent(GameGlobals::POTION_MANA_PERCENT_REGENERATION)},
-        {"#HCLD#", FormatNumber(GameGlobals::POTION_HEALTH_COOLDOWN, "#.##")},
-        {"#MCLD#", FormatNumber(GameGlobals::POTION_MANA_COOLDOWN, "#.##")},
-    };
-    std::string text = Resource->Description;
-    for (const auto& [marker, value] : markers)
-        text = ReplaceAll(text, marker, fmt::format("<color=#{0}>{1}</color>", HexColor(TextColorHighlight), value));
-    return text;
 }

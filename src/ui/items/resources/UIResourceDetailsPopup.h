@@ -32,8 +32,4 @@ public:
 
     void TakeButtonClicked();
     void CloseButtonClicked(bool playCloseSound);
-
-private:
-    /// The catalog's text, with the potions' numbers filled in.
-    std::string Description() const;
 };

@@ -195,6 +195,11 @@ void UIStartScreen::ShowWaysOn(const CharacterDTO& hero) {
         ArenaPanel->Deactivate(hero.UnlockedArea < ARENA_OPENS_AT_AREA);
 }
 
+// A craftsman's quest may be done once the window closes.
+void UIStartScreen::CraftClicked() {
+    UIWindow::Open(CraftWindowPrefab, _thisCanvas).onClosed.AddListener(this, &UIStartScreen::ManageLevelUpIndicator);
+}
+
 void UIStartScreen::AlchemyClicked() {
     GameGlobalData::CurrentAlchemyResourcesRequired.clear();
     Open(AlchemyWindowPrefab);

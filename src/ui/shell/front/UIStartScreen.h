@@ -62,7 +62,7 @@ public:
     void CharacterDetailsClicked() { Open(CharacterWindowPrefab); }
     void StashClicked() { Open(StashWindowPrefab); }
     void ShopClicked() { Open(ShopWindowPrefab); }
-    void CraftClicked() { Open(CraftWindowPrefab); }
+    void CraftClicked();
     void AlchemyClicked();
     void SettingsButtonClicked() { Open(SettingsPopupPrefab); }
     void ResourceButtonClicked() { Open(ResourcePopupPrefab); }

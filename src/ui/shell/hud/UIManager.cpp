@@ -13,6 +13,7 @@
 #include "services/MusicPlayer.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/kit/UIFader.h"
 #include "ui/kit/UIFillImage.h"
 #include "ui/kit/UIGamepadAssistant.h"
@@ -91,6 +92,8 @@ void UIManager::Describe(Fields& fields) {
 
     fields.Handler("MiniMapClicked", &UIManager::MiniMapClicked);
     fields.Handler("EnvironmentInteractionButtonClicked", &UIManager::EnvironmentInteractionButtonClicked);
+    fields.Handler("SettingsWindowClose", &UIManager::SettingsWindowClose);
+    fields.Handler("AttackButtonPressed", &UIManager::AttackButtonPressed);
 }
 
 void UIManager::OnCreate() {
@@ -107,8 +110,8 @@ void UIManager::OnCreate() {
     hero.onCurrentManaChange.AddListener(this, &UIManager::ManageCharacterManaBar);
     hero.onExperienceChange.AddListener(this, &UIManager::ManageCharacterExperience);
     hero.onLevelChange.AddListener(this, &UIManager::ManageCharacterLevelUp);
-    hero.onQuestProgressChange.AddListener(this, &UIManager::ManageLevelUpIndicator);
-    hero.onQuestChange.AddListener(this, &UIManager::ManageLevelUpIndicator);
+    hero.onQuestProgressChange.AddListener(this, &UIManager::ManageQuestProgressChange);
+    hero.onQuestChange.AddListener(this, &UIManager::ManageQuestChange);
 }
 
 void UIManager::OnFirstFrame() {

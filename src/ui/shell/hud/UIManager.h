@@ -15,6 +15,7 @@ class SkillTemplate;
 class UICharacterDamageDisplay;
 class UIDiedPopup;
 class UIEnemyInfoBar;
+class UILootContainerPopup;
 class UIFader;
 class UIFillImage;
 class UIMainMessage;
@@ -44,7 +45,7 @@ public:
     Template<UIWindow> CharacterWindowPrefab;
     Template<UIWindow> SettingsPopupPrefab;
     Template<UIWindow> ResourcePopupPrefab;
-    Template<UIWindow> LootContainerPopupPrefab;
+    Template<UILootContainerPopup> LootContainerPopupPrefab;
     Template<UIWindow> MapPopupPrefab;
     /// The window of each kind of service object.
     std::map<GameGlobals::InteractableTypes, Template<UIWindow>> ServiceWindowPrefabs;
@@ -108,6 +109,8 @@ private:
     void ManageCharacterExperience();
     void ManageCharacterLevelUp();
     void ManageLevelUpIndicator();
+    void ManageQuestProgressChange() { ManageLevelUpIndicator(); }
+    void ManageQuestChange() { ManageLevelUpIndicator(); }
     void RefreshPotionsText();
     void SwitchCurrentEnemy();
     void PlayerGetHit(int damage, Vec3 source);
@@ -116,6 +119,8 @@ private:
     // Keys.
     void ListenToKeys();
     void ApplyControlMode();
+    void SetJoystickControlMode();
+    void SetKeysControlMode();
     void PollFightKeys();
     void PollMiniMapZoom();
     void SetMiniMapSize(float size);
@@ -144,6 +149,10 @@ private:
     void ScreenCharacterButtonClicked();
     void ScreenCharacterClose();
     void SettingsButtonPressed();
+    void SettingsPopupClosed() { ApplyControlMode(); }
+    void SettingsWindowClose() { AfterPopupClose(); }
+    void LootContainerClose() { RefreshPotionsText(); }
+    void AttackButtonPressed() {}
     void ResourcesButtonPressed();
     void MiniMapClicked();
     void MapPopupClosed();

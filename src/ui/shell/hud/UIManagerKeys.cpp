@@ -60,13 +60,27 @@ void UIManager::ListenToKeys() {
 }
 
 void UIManager::ApplyControlMode() {
-    using enum GameGlobals::ControlModes;
-    const bool usesJoystick = GameGlobalData::Settings.ControlMode == Joystick;
-    _currentControlMode = usesJoystick ? Joystick : Keys;
+    if (GameGlobalData::Settings.ControlMode == GameGlobals::ControlModes::Joystick)
+        SetJoystickControlMode();
+    else
+        SetKeysControlMode();
+}
+
+void UIManager::SetJoystickControlMode() {
+    _currentControlMode = GameGlobals::ControlModes::Joystick;
     _player->SwitchControlMode(_currentControlMode);
-    JoystickCanvas->SetEnabled(usesJoystick);
-    KeyboardModeLeft->SetActive(!usesJoystick);
-    KeyboardModeRight->SetActive(!usesJoystick);
+    JoystickCanvas->SetEnabled(true);
+    KeyboardModeLeft->SetActive(false);
+    KeyboardModeRight->SetActive(false);
+}
+
+// The turn keys show even in a fight: a hero who cannot turn cannot face a second enemy.
+void UIManager::SetKeysControlMode() {
+    _currentControlMode = GameGlobals::ControlModes::Keys;
+    _player->SwitchControlMode(_currentControlMode);
+    JoystickCanvas->SetEnabled(false);
+    KeyboardModeLeft->SetActive(true);
+    KeyboardModeRight->SetActive(true);
 }
 
 void UIManager::PollFightKeys() {

@@ -10,6 +10,7 @@
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/loot/UILootContainerPopup.h"
 #include "ui/kit/UIGamepadAssistant.h"
 #include "ui/kit/UIYesNoPopup.h"
 #include "ui/shell/hud/UIDiedPopup.h"
@@ -63,7 +64,7 @@ void UIManager::ScreenCharacterClose() {
 }
 
 void UIManager::SettingsButtonPressed() {
-    OpenPopup(SettingsPopupPrefab).onClosed.AddListener(this, &UIManager::ApplyControlMode);
+    OpenPopup(SettingsPopupPrefab).onClosed.AddListener(this, &UIManager::SettingsPopupClosed);
 }
 
 void UIManager::ResourcesButtonPressed() {
@@ -84,7 +85,8 @@ void UIManager::EnvironmentInteractionButtonClicked() {
     const Interactable* service = _player->CurrentInteractable();
     if (_player->CurrentLootContainer()) {
         auto& window = OpenPopup(LootContainerPopupPrefab);
-        window.onClosed.AddListener(this, &UIManager::RefreshPotionsText);
+        window.SourceLootContainer = _player->CurrentLootContainer();
+        window.onClosed.AddListener(this, &UIManager::LootContainerClose);
     } else if (service && ServiceWindowPrefabs.contains(service->InteractableType)) {
         UIWindow& window = OpenPopup(ServiceWindowPrefabs.at(service->InteractableType));
         window.onClosed.AddListener(this, &UIManager::RefreshPotionsText);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/records/ItemRecords.h"
+#include "ui/items/details/ItemDetailsText.h"
+#include "ui/kit/UIWindow.h"
+
+class UISetDetailsPopup;
+class UISkillDetailsPopup;
+
+class UIResourceGridBase;
+
+/// Raises an item's damage or defence for good: the player picks how many levels to add, sees their cost and the
+/// value before and after, and pays.
+class UIEnchantPopup : public UIWindow {
+public:
+    // Set by the opener.
+    std::shared_ptr<ItemDTO> ItemToEnchant;
+    Event<> onPopupClosed;
+
+    Color TextColorDefault{1};
+    Color TextColorHighlight{1};
+    Ref<Image> ItemImage;
+    Ref<Label> ItemNameText;
+    Ref<Label> ItemDetailsText;
+    SkillOrSetBox SkillOrSet;
+    Ref<Node> ItemEnchantmentContainer;
+    Ref<Label> ItemEnchantmentText;
+    Ref<Image> EnchantButtonImage;
+    Ref<Label> EnchantButtonText;
+    Ref<UIResourceGridBase> RequiredResourcesGrid;
+    /// The number of levels chosen.
+    Ref<Label> EnchantmentText;
+    Ref<Image> DecreaseEnchantmentImage;
+    Ref<Image> IncreaseEnchantmentImage;
+
+    /// 10 damage for an item that has damage, else 1 defence for one that has defence, else nothing.
+    static int EnchantStep(const ItemDTO& item);
+
+    Template<UISkillDetailsPopup> SkillDetailsPopupPrefab;
+    Template<UISetDetailsPopup> SetDetailsPopupPrefab;
+
+    void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
+
+    void HandleEnchantmentChange();
+    void PopulateDetails();
+    void IncreaseEnchantmentClicked();
+    void DecreaseEnchantmentClicked();
+    void EnchantClicked();
+    void CloseScreen(bool playCloseSound);
+    void ShowSkillDetails();
+    void ShowSetDetails();
+
+    int CurrentEnchantLevel() const { return _currentEnchantLevel; }
+    bool CanEnchant() const { return _canEnchant; }
+
+private:
+    static std::shared_ptr<ItemEnchantmentDTO> FirstEnchantment(const ItemDTO& item);
+    std::string MainStatLines() const;
+
+    bool _canEnchant = true;
+    int _baseEnchantAmount = 0;
+    int _currentEnchantLevel = 1;
+};

@@ -1,0 +1,101 @@
+#include "combat/enemy/EnemyAI.h"
+#include "combat/hero/Player.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/scene/Scene.h"
+#include "playtest/SaveSetup.h"
+#include "playtest/bench/Benchmarks.h"
+#include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
+#include "state/GameGlobalData.h"
+#include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
+#include "world/dungeon/EnvironmentDungeonMovementManager.h"
+#include "world/rooms/EnvironmentDungeonRoom.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int FOES = 3;
+
+/// An ordinary medium room of the level, made the current one, with three enemies of the level brought into it.
+EnvironmentDungeonRoom& EnterFightingRoom(EnvironmentDungeonMovementManager& dungeon) {
+    const auto& grid = dungeon.LevelGenerator->GeneratedRooms();
+    EnvironmentDungeonRoom* arena = nullptr;
+    std::vector<Ref<Node>> foes;
+    for (int y = 0; y < DungeonMap::SIZE; ++y) {
+        for (int x = 0; x < DungeonMap::SIZE; ++x) {
+            EnvironmentDungeonRoom* room = grid[y][x];
+            if (!room || room->IsBossRoom)
+                continue;
+            if (!arena && room->RoomSize == GameGlobals::RoomSizes::Medium) {
+                arena = room;
+                dungeon.PlayerMapPosition = {x, y};
+            }
+            foes.insert(foes.end(), room->Enemies.begin(), room->Enemies.end());
+        }
+    }
+    if (!arena || foes.size() < FOES)
+        throw Failure("the level lacks a medium room or enemies");
+    foes.resize(FOES);
+    for (const Ref<Node>& foe : foes) {
+        std::erase(foe->Parent()->Require<EnvironmentDungeonRoom>().Enemies, foe);
+        foe->SetParent(&arena->GetNode());
+    }
+    arena->Enemies = foes;
+    dungeon.SetActiveRoom();
+    dungeon.SetPlayerRoomPosition();
+    dungeon.SetRoomEnemyPositions(true);
+    return *arena;
+}
+
+/// Three enemies a few steps in front of the hero, who faces them.
+void GatherFoes(EnvironmentDungeonRoom& room, Player& hero) {
+    Node& body = hero.GetNode();
+    const Vec3 ahead = body.Position() + Flat(body.Forward()) * 2.5f;
+    for (int i = 0; i < FOES; ++i) {
+        Node& foe = *room.Enemies.at(i);
+        foe.GetComponent<CharacterMover>()->SetEnabled(false);
+        foe.SetPosition(ahead + body.Right() * (static_cast<float>(i - 1) * 1.4f) + Vec3(0, -0.9f, 0));
+        foe.GetComponent<CharacterMover>()->SetEnabled(true);
+        foe.Require<EnemyAI>().EngagePlayer();
+    }
+    hero.PopulateRoomEnemies(room.Enemies);
+}
+
+} // namespace
+
+void MeasureFight(Driver& driver) {
+    constexpr int WARM_UP_FRAMES = 30;
+    constexpr int FRAMES = 300;
+    constexpr int SEED_WITH_FULL_ROOMS = 3;
+    driver.Launch(std::string(SceneFlow::START_SCREEN));
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    SaveSetup::CreateHero("Warrior", 30);
+    AdventureProgressManager::IsInDungeon = true;
+    AdventureProgressManager::CurrentArea = 1;
+    AdventureProgressManager::CurrentLevel = 5;
+    Random::Seed(SEED_WITH_FULL_ROOMS);
+    Scene::Load(std::string(SceneFlow::DUNGEON));
+    driver.Until("the dungeon", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+    driver.Step(2);
+
+    Player& hero = *Player::Find();
+    GatherFoes(EnterFightingRoom(*EnvironmentDungeonMovementManager::Find()), hero);
+    Input::Send(ControlEvent{"Space", true});
+    // The hero does not fall, so that every frame is one of the fight.
+    CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
+        PlayAndDraw(driver);
+    Timings timings;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        record.SetCurrentHealth(record.MaxHealth());
+        timings.Measure([&] { PlayAndDraw(driver); });
+    }
+    Input::Send(ControlEvent{"Space", false});
+    Report("fight_frame_ms", timings.Median());
+    Report("fight_frame_p99_ms", timings.Percentile(0.99));
+}
+
+} // namespace playtest

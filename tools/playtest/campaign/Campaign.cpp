@@ -1,0 +1,319 @@
+#include "playtest/campaign/Campaign.h"
+
+#include "combat/enemy/EnemyAI.h"
+#include "combat/hero/Player.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/PathGrid.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Onlooker.h"
+#include "playtest/SaveSetup.h"
+#include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
+#include "state/GameGlobalData.h"
+#include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
+#include "world/dungeon/EnvironmentDungeonMovementManager.h"
+#include "world/dungeon/LevelExit.h"
+#include "world/dungeon/RoomExit.h"
+#include "world/rooms/EnvironmentDungeonRoom.h"
+
+#include <deque>
+#include <set>
+
+namespace playtest {
+
+namespace {
+
+using World::Directions;
+
+/// How often the bot looks and decides, in frames.
+constexpr int THINKING_FRAMES = 6;
+constexpr double LEVEL_PATIENCE_SECONDS = 600;
+/// With no new room, kill or level in this long, the bot gives up.
+constexpr double PROGRESS_PATIENCE_SECONDS = 60;
+constexpr float STRIKING_DISTANCE = 2;
+constexpr float SHOOTING_DISTANCE = 9;
+constexpr float FIRING_DEGREES = 45;
+constexpr float ARCHERS_DISTANCE = 3.5f;
+constexpr float AIMED_DEGREES = 8;
+constexpr float WALKING_DEGREES = 35;
+constexpr float DRINKING_SHARE = 0.35f;
+
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The keys that the bot holds down, pressed and released as its wishes change.
+class Hands {
+public:
+    void Hold(std::set<std::string> wanted) {
+        for (const std::string& key : _held) {
+            if (!wanted.contains(key))
+                Input::Send(ControlEvent{key, false});
+        }
+        for (const std::string& key : wanted) {
+            if (!_held.contains(key))
+                Input::Send(ControlEvent{key, true});
+        }
+        _held = std::move(wanted);
+    }
+
+    void Tap(Driver& driver, const std::string& key) {
+        Hold({});
+        driver.Press(key);
+    }
+
+private:
+    std::set<std::string> _held;
+};
+
+void Tap(Driver& driver, const std::string& name) {
+    driver.Until("the key \"" + name + "\"", [&] { return Onlooker::FindKey(name) != nullptr; });
+    const std::optional<Vec2> point = Onlooker::ReachablePoint(*Onlooker::FindKey(name));
+    if (!point)
+        throw Stuck("the key \"" + name + "\" is covered");
+    driver.Touch(*point);
+}
+
+Vec2 Step(Directions way) {
+    switch (way) {
+    case Directions::North: return {0, -2};
+    case Directions::South: return {0, 2};
+    case Directions::East: return {2, 0};
+    case Directions::West: return {-2, 0};
+    }
+    return {0, 0};
+}
+
+/// The first doorway on the shortest way through the map to the room with that code.
+std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition from, char goal) {
+    std::map<std::pair<int, int>, Directions> firstStep;
+    std::deque<DungeonMap::MapPosition> open{from};
+    std::set<std::pair<int, int>> seen{{from.X, from.Y}};
+    while (!open.empty()) {
+        const DungeonMap::MapPosition cell = open.front();
+        open.pop_front();
+        if (map.At(cell.X, cell.Y) == goal && !(cell == from))
+            return firstStep.at({cell.X, cell.Y});
+        for (const Directions way : {Directions::North, Directions::South, Directions::East, Directions::West}) {
+            const Vec2 step = Step(way);
+            const int x = cell.X + static_cast<int>(step.x);
+            const int y = cell.Y + static_cast<int>(step.y);
+            if (map.At((cell.X + x) / 2, (cell.Y + y) / 2) != DungeonMap::PASSAGE || !seen.insert({x, y}).second)
+                continue;
+            firstStep[{x, y}] = cell == from ? way : firstStep.at({cell.X, cell.Y});
+            open.push_back({x, y});
+        }
+    }
+    return std::nullopt;
+}
+
+/// Plays one level, from its first frame to the scene that follows it.
+class LevelBot {
+public:
+    LevelBot(Driver& driver, Hands& hands)
+        : _driver(driver), _hands(hands), _dungeon(EnvironmentDungeonMovementManager::Find()) {}
+
+    void Play() {
+        double sinceProgress = 0;
+        for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_FRAMES * Driver::FRAME_SECONDS) {
+            // The loading scene lasts a frame, so a new level shows as a new manager.
+            if (Scene::Name() != SceneFlow::DUNGEON || EnvironmentDungeonMovementManager::Find() != _dungeon)
+                return;
+            if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
+                throw Stuck("the hero fell");
+            sinceProgress = Think() ? 0 : sinceProgress + THINKING_FRAMES * Driver::FRAME_SECONDS;
+            if (sinceProgress > PROGRESS_PATIENCE_SECONDS)
+                throw Stuck(fmt::format("no way on after {:.0f} s", time));
+            _driver.Step(THINKING_FRAMES);
+        }
+        throw Stuck("the level takes too long");
+    }
+
+private:
+    /// Decides what to hold for the next moment. True when something has moved the game on since last time.
+    bool Think() {
+        EnvironmentDungeonMovementManager& dungeon = *EnvironmentDungeonMovementManager::Find();
+        Player& hero = *Player::Find();
+        const bool isNewRoom = !(dungeon.PlayerMapPosition == _lastCell);
+        _lastCell = dungeon.PlayerMapPosition;
+        if (dungeon.IsChangingRoom() || !dungeon.CurrentRoom()) {
+            _hands.Hold({});
+            return isNewRoom;
+        }
+        std::set<std::string> keys;
+        const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+        if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
+            keys.insert("Q");
+
+        const int living = LivingEnemies(*dungeon.CurrentRoom());
+        const bool hasKilled = living < _lastLiving;
+        _lastLiving = living;
+        if (EnemyAI* foe = NearestFoe(*dungeon.CurrentRoom(), hero)) {
+            const Vec3 at = foe->GetNode().Position();
+            const float distance = glm::distance(Flat(at), Flat(hero.GetNode().Position()));
+            // Locked on, the blows go to the enemy whatever the crosshair is on: a rat at the hero's feet too.
+            _isLocking = !hero.CurrentFightEnemy() && !_isLocking;
+            if (_isLocking)
+                keys.insert("Tab");
+            // Bows and wands reach from afar; a blade swung too soon only costs a moment.
+            // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
+            Steer(hero, at, distance > STRIKING_DISTANCE, keys);
+            // An arrow loosed at an enemy underfoot flies over it: an archer steps back first.
+            if (IsArcher() && distance < ARCHERS_DISTANCE)
+                keys.insert("S");
+            if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+                keys.insert("Space");
+        } else {
+            Steer(hero, Goal(dungeon), true, keys);
+        }
+        _hands.Hold(std::move(keys));
+        return isNewRoom || hasKilled;
+    }
+
+    static bool IsArcher() {
+        using enum GameGlobals::ItemTypesDictionary;
+        const auto weapon = GameGlobalData::CurrentCharacter.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon);
+        return weapon && (weapon->ItemTypeID == Bow || weapon->ItemTypeID == Crossbow);
+    }
+
+    static int LivingEnemies(const EnvironmentDungeonRoom& room) {
+        return static_cast<int>(std::ranges::count_if(room.Enemies, [](const Ref<Node>& enemy) {
+            return enemy && enemy->IsActive() && !enemy->Require<EnemyAI>().IsDead;
+        }));
+    }
+
+    static EnemyAI* NearestFoe(const EnvironmentDungeonRoom& room, const Player& hero) {
+        EnemyAI* nearest = nullptr;
+        float nearestDistance = std::numeric_limits<float>::max();
+        for (const Ref<Node>& enemy : room.Enemies) {
+            EnemyAI* ai = enemy && enemy->IsActive() ? enemy->GetComponent<EnemyAI>() : nullptr;
+            const float distance = ai ? glm::distance(enemy->Position(), hero.GetNode().Position()) : 0;
+            if (ai && !ai->IsDead && distance < nearestDistance) {
+                nearest = ai;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    /// The portal in an exit room, else the doorway towards it, through the boss's room on the last level.
+    static Vec3 Goal(const EnvironmentDungeonMovementManager& dungeon) {
+        const EnvironmentDungeonRoom& room = *dungeon.CurrentRoom();
+        if (room.IsLevelExit || room.IsAreaExit) {
+            if (const LevelExit* portal = room.GetNode().GetComponentInChildren<LevelExit>())
+                return portal->GetNode().Position();
+        }
+        const DungeonMap& map = dungeon.LevelGenerator->Map;
+        std::optional<Directions> way = WayTo(map, dungeon.PlayerMapPosition, DungeonMap::LEVEL_EXIT);
+        if (!way)
+            way = WayTo(map, dungeon.PlayerMapPosition, DungeonMap::AREA_EXIT);
+        if (!way)
+            throw Stuck("the map has no way to an exit");
+        for (const Ref<RoomExit>& exit : room.RoomExits) {
+            if (exit->ExitDirection == *way)
+                return exit->GetNode().Position();
+        }
+        throw Stuck("the room lacks the doorway that its map calls for");
+    }
+
+    /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it.
+    static void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
+        const Vec3 from = hero.GetNode().Position();
+        Vec3 next = goal;
+        const Path path = PathGrid::Current ? PathGrid::Current->FindPath(from, goal) : Path{};
+        if (path.IsComplete) {
+            for (const Vec3& corner : path.Corners) {
+                if (glm::distance(Flat(corner), Flat(from)) > 0.4f) {
+                    next = corner;
+                    break;
+                }
+            }
+        }
+        const Vec3 way = Flat(next - from);
+        if (glm::length(way) < 0.01f)
+            return;
+        const float degrees = DegreesTo(hero, next);
+        // Positive turns are to the right.
+        if (degrees > AIMED_DEGREES)
+            keys.insert("Right");
+        else if (degrees < -AIMED_DEGREES)
+            keys.insert("Left");
+        if (walks && std::abs(degrees) < WALKING_DEGREES)
+            keys.insert("W");
+    }
+
+    /// How far the hero must turn to face the point; positive to the right.
+    static float DegreesTo(const Player& hero, const Vec3& point) {
+        const Vec3 way = Flat(point - hero.GetNode().Position());
+        const Vec3 facing = Flat(hero.GetNode().Forward());
+        return glm::degrees(std::atan2(glm::cross(facing, way).y, glm::dot(facing, way)));
+    }
+
+    Driver& _driver;
+    Hands& _hands;
+    Ref<EnvironmentDungeonMovementManager> _dungeon;
+    DungeonMap::MapPosition _lastCell{-1, -1};
+    int _lastLiving = 0;
+    bool _isLocking = false;
+};
+
+int AreaNumber(const std::string& area) {
+    if (area.empty())
+        return AdventureProgressManager::AreaCount;
+    for (int number = 1; number <= AdventureProgressManager::AreaCount; ++number) {
+        if (AdventureProgressManager::GetAreaName(number) == area || std::to_string(number) == area)
+            return number;
+    }
+    throw std::runtime_error("there is no area \"" + area + "\"");
+}
+
+} // namespace
+
+bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
+    const int lastArea = AreaNumber(untilArea);
+    Driver driver(settings);
+    Hands hands;
+    try {
+        driver.Launch();
+        SaveSetup::LoadGameData();
+        const auto& classes = GameGlobalData::CharacterClasses;
+        if (characterClass < 1 || characterClass > std::ssize(classes))
+            throw std::runtime_error("there is no class " + std::to_string(characterClass));
+        SaveSetup::CreateHero(classes.at(characterClass - 1)->Name);
+        driver.Launch(std::string(SceneFlow::START_SCREEN));
+        driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+        Tap(driver, "Hero1");
+        Tap(driver, "Prison");
+        Tap(driver, "Level1");
+
+        double played = 0;
+        while (true) {
+            driver.Until("a dungeon level", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+            const int area = AdventureProgressManager::CurrentArea;
+            const int level = AdventureProgressManager::CurrentLevel;
+            const double start = Time::Now();
+            LevelBot(driver, hands).Play();
+            hands.Hold({});
+            played += Time::Now() - start;
+            fmt::print("{} - Level {}: cleared in {:.0f} s by a hero of level {}\n",
+                       AdventureProgressManager::GetAreaName(area), level, Time::Now() - start,
+                       GameGlobalData::CurrentCharacter.BaseData->Level);
+            if (area == lastArea && level == GameGlobals::LEVELS_PER_AREA) {
+                fmt::print("finished {} in {:.0f} s\n", AdventureProgressManager::GetAreaName(area), played);
+                return true;
+            }
+            if (Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN) {
+                fmt::print("finished the game in {:.0f} s\n", played);
+                return true;
+            }
+        }
+    } catch (const std::exception& failure) {
+        hands.Hold({});
+        fmt::print("stuck in {} - Level {}: {}\n", AdventureProgressManager::GetCurrentAreaName(),
+                   AdventureProgressManager::CurrentLevel, failure.what());
+        return false;
+    }
+}
+
+} // namespace playtest
