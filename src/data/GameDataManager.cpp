@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/SqlManager.h"
 #include "state/GameGlobalData.h"
+#include "state/StoreSnapshot.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ void GameDataManager::OnInstanceCreate() {
     }
 }
 
+// The callers change the memory first: should the files refuse, the memory goes back with them.
 Transaction GameDataManager::BeginTransaction() {
-    return MainSqlManager->BeginTransaction();
+    return MainSqlManager->BeginTransaction([snapshot = StoreSnapshot::Take()] { snapshot.Restore(); });
 }
 
 void GameDataManager::UpgradeDatabases() {

@@ -3,6 +3,7 @@
 #include "data/HeroCreation.h"
 #include "engine/storage/SqlManager.h"
 #include "support/GameTest.h"
+#include "support/WriteCuts.h"
 
 #include <csignal>
 
@@ -125,6 +126,11 @@ TEST_F(Saves, AFailedStatementRollsBackBothFilesAndLaterSavesCommit) {
     EXPECT_THROW(Data().DismissCharacter(Hero.BaseData->ID), SqlError);
     Hero.GainExp(7);
     EXPECT_EQ(Sql("Select Experience, BestArenaTier From Character, CharacterArena"), "7|1");
+}
+
+TEST_F(Saves, CreatingAHeroCutOffAtAnyWriteLeavesTheSavesAsBefore) {
+    const auto mage = RequireRecord(GameGlobalData::CharacterClasses, &CharacterClassDTO::Name, std::string("Mage"));
+    EXPECT_GE(CutAtEachWrite([&] { RecruitHero("Portrait2", *mage, "Cut"); }), 3);
 }
 
 TEST_F(Saves, AProcessKilledInsideATransactionLeavesNoneOfIt) {
