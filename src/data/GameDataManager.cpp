@@ -39,7 +39,7 @@ void GameDataManager::OnInstanceCreate() {
         LoadInitialGameData();
         transaction.Commit();
     } catch (const SqlError& error) {
-        throw FatalError(std::string("cannot load the saved game: ") + error.what());
+        throw FatalError(std::string("cannot load the game's data: ") + error.what());
     }
 }
 

@@ -146,6 +146,32 @@ TEST_F(Saves, AProcessKilledInsideATransactionLeavesNoneOfIt) {
     EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), 0);
 }
 
+// A refusal at the last write of each action, so that everything before it has to be taken back.
+TEST_F(Saves, ActionsOfSeveralWritesKeepNoneOfThemWhenOneFails) {
+    const std::string before = Sql("Select (Select count(*) From Character), (Select count(*) From Item), "
+                                   "(Select count(*) From CharacterExtra), (Select count(*) From CharacterQuest)");
+    Sql("Create Trigger RefuseQuest Before Insert On CharacterQuest Begin Select Raise(Fail, 'no'); End");
+    const auto mage = *RequireRecord(GameGlobalData::CharacterClasses, &CharacterClassDTO::ID, 3);
+    EXPECT_THROW(RecruitHero("Portrait3", mage, "Half Made"), SqlError);
+    EXPECT_EQ(Sql("Select (Select count(*) From Character), (Select count(*) From Item), "
+                  "(Select count(*) From CharacterExtra), (Select count(*) From CharacterQuest)"),
+              before);
+    EXPECT_EQ(GameGlobalData::Characters.size(), 1u);
+
+    // An arena reward of gold and gems, where the account has gold but no gem row yet.
+    AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 10);
+    Sql("Create Trigger saves.RefuseNewRows Before Insert On AccountResource Begin Select Raise(Fail, 'no'); End");
+    const ResourceAmounts reward{GameGlobalData::MakeResourceAmount(ResourceDictionary::Gold, 500),
+                                 GameGlobalData::MakeResourceAmount(ResourceDictionary::Gem, 3)};
+    EXPECT_THROW(AccountResourceManager::Credit(reward), SqlError);
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), "10");
+    EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), 10);
+    EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gem), 0);
+    Sql("Drop Trigger saves.RefuseNewRows");
+    AccountResourceManager::Credit(reward);
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID In (1, 2) Order By ResourceID"), "510;3");
+}
+
 TEST_F(Saves, ReinitializingTheMainSaveStartsItAfresh) {
     Data().MainSqlManager->Reinitialize();
     Data().LoadInitialGameData();
