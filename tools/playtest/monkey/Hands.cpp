@@ -4,7 +4,9 @@
 #include "engine/core/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
+#include "ui/kit/UIGlobalContext.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +117,10 @@ Vec2 Hands::SomeKeyPoint() {
 }
 
 void Hands::Gesture() {
+    // In play with nothing open, walking and fighting is most of what a player does.
+    constexpr double ROAM_SHARE_IN_PLAY = 0.4;
+    if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0 && Chance(ROAM_SHARE_IN_PLAY))
+        return Roam();
     using Kind = void (Hands::*)();
     static constexpr std::array<std::pair<Kind, double>, 11> KINDS{{
         {&Hands::Roam, 6},
