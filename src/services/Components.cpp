@@ -2,8 +2,9 @@
 
 #include "services/AssetManager.h"
 #include "services/MusicPlayer.h"
+#include "services/PlayingHeroCheck.h"
 #include "services/UISFXPlayer.h"
 
 void RegisterServiceComponents(ComponentRegistry& registry) {
-    registry.Add<AssetManager, MusicPlayer, UISFXPlayer>();
+    registry.Add<AssetManager, MusicPlayer, PlayingHeroCheck, UISFXPlayer>();
 }
