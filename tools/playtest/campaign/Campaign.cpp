@@ -33,7 +33,6 @@ constexpr double PROGRESS_PATIENCE_SECONDS = 60;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
 constexpr float FIRING_DEGREES = 45;
-constexpr float ARCHERS_DISTANCE = 3.5f;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.35f;
@@ -127,21 +126,29 @@ public:
     LevelBot(Driver& driver, Hands& hands)
         : _driver(driver), _hands(hands), _dungeon(EnvironmentDungeonMovementManager::Find()) {}
 
-    void Play() {
+    /// True when the hero came through, false when he fell.
+    bool Play() {
+        constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
         double sinceProgress = 0;
-        for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_FRAMES * Driver::FRAME_SECONDS) {
+        for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_SECONDS) {
             // The loading scene lasts a frame, so a new level shows as a new manager.
             if (Scene::Name() != SceneFlow::DUNGEON || EnvironmentDungeonMovementManager::Find() != _dungeon)
-                return;
+                return true;
             if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
-                throw Stuck("the hero fell");
-            sinceProgress = Think() ? 0 : sinceProgress + THINKING_FRAMES * Driver::FRAME_SECONDS;
+                return false;
+            sinceProgress = Think() ? 0 : sinceProgress + THINKING_SECONDS;
+            if (_lastLiving > 0)
+                FightingSeconds += THINKING_SECONDS;
             if (sinceProgress > PROGRESS_PATIENCE_SECONDS)
                 throw Stuck(fmt::format("no way on after {:.0f} s", time));
             _driver.Step(THINKING_FRAMES);
         }
         throw Stuck("the level takes too long");
     }
+
+    /// Seconds spent in rooms with a living enemy, and the enemies that fell meanwhile.
+    double FightingSeconds = 0;
+    int Kills = 0;
 
 private:
     /// Decides what to hold for the next moment. True when something has moved the game on since last time.
@@ -165,7 +172,9 @@ private:
         }
 
         const int living = LivingEnemies(*dungeon.CurrentRoom());
-        const bool hasKilled = living < _lastLiving;
+        const bool hasKilled = living < _lastLiving && !isNewRoom;
+        if (hasKilled)
+            Kills += _lastLiving - living;
         _lastLiving = living;
         if (EnemyAI* foe = NearestFoe(*dungeon.CurrentRoom(), hero)) {
             const Vec3 at = foe->GetNode().Position();
@@ -176,9 +185,6 @@ private:
                 keys.insert("Tab");
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
-            // An arrow loosed at an enemy underfoot flies over it: an archer steps back first.
-            if (IsArcher() && distance < ARCHERS_DISTANCE)
-                keys.insert("S");
             if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
         } else {
@@ -208,12 +214,6 @@ private:
             _sidestepsLeft = !_sidestepsLeft;
             _walkThinks = 0;
         }
-    }
-
-    static bool IsArcher() {
-        using enum GameGlobals::ItemTypesDictionary;
-        const auto weapon = GameGlobalData::CurrentCharacter.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon);
-        return weapon && (weapon->ItemTypeID == Bow || weapon->ItemTypeID == Crossbow);
     }
 
     static int LivingEnemies(const EnvironmentDungeonRoom& room) {
@@ -311,6 +311,72 @@ int AreaNumber(const std::string& area) {
     throw std::runtime_error("there is no area \"" + area + "\"");
 }
 
+/// What the whole run has come to so far.
+struct Tally {
+    double Played = 0;
+    int Deaths = 0;
+    int Replays = 0;
+    int Potions = 0;
+    double FightingSeconds = 0;
+    int Kills = 0;
+};
+
+/// A hero who falls this often on his way through one level gives up.
+constexpr int FALLS_BEFORE_GIVING_UP = 3;
+
+int Potions() {
+    using enum GameGlobals::ResourceDictionary;
+    return GameGlobalData::GetResourceAmount(HealthPotion) + GameGlobalData::GetResourceAmount(ManaPotion);
+}
+
+void PrintLine(int area, int level, std::string_view outcome, double seconds, const Tally& tally) {
+    const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
+    fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, potions drunk {}, gold {}, "
+               "{:.1f} s to a kill\n",
+               AdventureProgressManager::GetAreaName(area), level, outcome, seconds, tally.Played, hero.Level,
+               tally.Deaths, tally.Potions, GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
+               tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0);
+}
+
+/// From the start screen, with the hero chosen, into a level of an area through the pickers.
+void EnterLevel(Driver& driver, int area, int level) {
+    Tap(driver, AdventureProgressManager::GetAreaName(area));
+    Tap(driver, fmt::format("Level{}", level));
+}
+
+/// Badly hurt before a level, a careful player goes back to the start screen, where a chosen hero is whole again.
+bool IsTooHurtToGoOn() {
+    constexpr float RESTING_SHARE = 0.5f;
+    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
+    return hero.CurrentHealth() < RESTING_SHARE * static_cast<float>(hero.MaxHealth());
+}
+
+void LeaveToRest(Driver& driver) {
+    driver.Press("Escape");
+    Tap(driver, "Yes");
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    Tap(driver, "Hero1");
+}
+
+/// From the death window back to the start screen, where an advert brings the hero to life at once.
+void Revive(Driver& driver) {
+    constexpr double ADVERT_PATIENCE_SECONDS = 60;
+    Tap(driver, "Exit");
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    Tap(driver, "Hero1");
+    Tap(driver, "Revive Now");
+    Tap(driver, "Yes");
+    driver.Until(
+        "the hero's revival",
+        [&] {
+            if (Onlooker::FindKey("Skip"))
+                Tap(driver, "Skip");
+            return !GameGlobalData::CurrentCharacter.BaseData->IsDead;
+        },
+        ADVERT_PATIENCE_SECONDS);
+    Tap(driver, "Hero1");
+}
+
 } // namespace
 
 bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
@@ -328,29 +394,53 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             Tap(driver, "NextClass");
         Tap(driver, "Create");
         Tap(driver, "Hero1");
-        Tap(driver, "Prison");
-        Tap(driver, "Level1");
+        EnterLevel(driver, 1, 1);
 
-        double played = 0;
+        Tally tally;
+        int fallsHere = 0;
+        std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
         while (true) {
             driver.Until("a dungeon level", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
             const int area = AdventureProgressManager::CurrentArea;
             const int level = AdventureProgressManager::CurrentLevel;
             const double start = Time::Now();
+            const int potions = Potions();
             driver.Wait(1);
+            if (IsTooHurtToGoOn()) {
+                LeaveToRest(driver);
+                EnterLevel(driver, area, level);
+                continue;
+            }
             SpendPoints(driver);
-            LevelBot(driver, hands).Play();
+            LevelBot bot(driver, hands);
+            const bool isThrough = bot.Play();
             hands.Hold({});
-            played += Time::Now() - start;
-            fmt::print("{} - Level {}: cleared in {:.0f} s by a hero of level {}\n",
-                       AdventureProgressManager::GetAreaName(area), level, Time::Now() - start,
-                       GameGlobalData::CurrentCharacter.BaseData->Level);
+            tally.Played += Time::Now() - start;
+            tally.Potions += std::max(0, potions - Potions());
+            tally.FightingSeconds += bot.FightingSeconds;
+            tally.Kills += bot.Kills;
+            tally.Deaths += isThrough ? 0 : 1;
+            PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (!isThrough) {
+                lastFall = std::max(lastFall, std::pair(area, level));
+                if (++fallsHere > FALLS_BEFORE_GIVING_UP)
+                    throw Stuck(fmt::format("the hero fell {} times here and is still too weak", fallsHere));
+                Revive(driver);
+                // Too weak: a level already won gives experience and loot at less risk.
+                ++tally.Replays;
+                EnterLevel(driver, area, std::max(1, level - fallsHere));
+                continue;
+            }
+            if (std::pair(area, level) >= lastFall)
+                fallsHere = 0;
             if (area == lastArea && level == GameGlobals::LEVELS_PER_AREA) {
-                fmt::print("finished {} in {:.0f} s\n", AdventureProgressManager::GetAreaName(area), played);
+                fmt::print("finished {} in {:.0f} s with {} deaths and {} replayed levels\n",
+                           AdventureProgressManager::GetAreaName(area), tally.Played, tally.Deaths, tally.Replays);
                 return true;
             }
             if (Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN) {
-                fmt::print("finished the game in {:.0f} s\n", played);
+                fmt::print("finished the game in {:.0f} s with {} deaths and {} replayed levels\n", tally.Played,
+                           tally.Deaths, tally.Replays);
                 return true;
             }
         }
