@@ -7,6 +7,7 @@
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
+#include "props/LootContainer.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
@@ -36,6 +37,8 @@ constexpr float FIRING_DEGREES = 45;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.35f;
+constexpr float LOOTING_DISTANCE = 1.4f;
+constexpr double LOOT_PATIENCE_SECONDS = 12;
 
 struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -149,6 +152,7 @@ public:
     /// Seconds spent in rooms with a living enemy, and the enemies that fell meanwhile.
     double FightingSeconds = 0;
     int Kills = 0;
+    int Looted = 0;
 
 private:
     /// Decides what to hold for the next moment. True when something has moved the game on since last time.
@@ -187,12 +191,59 @@ private:
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
             if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
+        } else if (LootContainer* loot = NextLoot(hero)) {
+            if (hero.CurrentLootContainer() == loot) {
+                TakeLoot(*loot);
+                return true;
+            }
+            const float distance = glm::distance(Flat(loot->GetNode().Position()), Flat(hero.GetNode().Position()));
+            Steer(hero, loot->GetNode().Position(), distance > LOOTING_DISTANCE, keys);
+            if ((_lootSeconds += THINKING_FRAMES * Driver::FRAME_SECONDS) > LOOT_PATIENCE_SECONDS)
+                PassOver(*loot);
         } else {
             Steer(hero, Goal(dungeon), true, keys);
         }
         SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
         return isNewRoom || hasKilled;
+    }
+
+    /// The nearest container in reach of a path that still holds something, and that the bot has not given up on.
+    LootContainer* NextLoot(const Player& hero) const {
+        constexpr float SEARCHING_DISTANCE = 16;
+        LootContainer* nearest = nullptr;
+        float nearestDistance = SEARCHING_DISTANCE;
+        for (LootContainer* loot : Scene::FindAll<LootContainer>()) {
+            const float distance = glm::distance(Flat(loot->GetNode().Position()), Flat(hero.GetNode().Position()));
+            if (loot->CurrentCapacity() > 0 && !_passedOver.contains(loot) && distance < nearestDistance) {
+                nearest = loot;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    /// Opens the container in front with the interaction key, and takes all that it holds.
+    void TakeLoot(LootContainer& loot) {
+        constexpr int FRAMES_TO_OPEN = 10;
+        _hands.Hold({});
+        _driver.Press("F");
+        _driver.Step(FRAMES_TO_OPEN);
+        if (Onlooker::FindKey("Take All"))
+            Tap(_driver, "Take All");
+        _driver.Step(FRAMES_TO_OPEN);
+        // A full bag takes no item: the window stays open, and the rest is left.
+        if (Onlooker::FindKey("Close"))
+            Tap(_driver, "Close");
+        _driver.Step(FRAMES_TO_OPEN);
+        if (loot.CurrentCapacity() > 0)
+            PassOver(loot);
+        ++Looted;
+    }
+
+    void PassOver(const LootContainer& loot) {
+        _passedOver.insert(&loot);
+        _lootSeconds = 0;
     }
 
     /// A hero who walks and gets nowhere is caught on a corner: a step to one side, then the other, frees him.
@@ -294,6 +345,8 @@ private:
     Ref<EnvironmentDungeonMovementManager> _dungeon;
     DungeonMap::MapPosition _lastCell{-1, -1};
     int _lastLiving = 0;
+    std::set<const LootContainer*> _passedOver;
+    double _lootSeconds = 0;
     bool _isLocking = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
@@ -319,6 +372,7 @@ struct Tally {
     int Potions = 0;
     double FightingSeconds = 0;
     int Kills = 0;
+    int Looted = 0;
 };
 
 /// A hero who falls this often on his way through one level gives up.
@@ -332,10 +386,10 @@ int Potions() {
 void PrintLine(int area, int level, std::string_view outcome, double seconds, const Tally& tally) {
     const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
     fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, potions drunk {}, gold {}, "
-               "{:.1f} s to a kill\n",
+               "{:.1f} s to a kill, {} containers emptied\n",
                AdventureProgressManager::GetAreaName(area), level, outcome, seconds, tally.Played, hero.Level,
                tally.Deaths, tally.Potions, GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
-               tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0);
+               tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
 
 /// From the start screen, with the hero chosen, into a level of an area through the pickers.
@@ -419,6 +473,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Potions += std::max(0, potions - Potions());
             tally.FightingSeconds += bot.FightingSeconds;
             tally.Kills += bot.Kills;
+            tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
             if (!isThrough) {
