@@ -11,6 +11,7 @@
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UIItemDetailsPopup.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
@@ -109,7 +110,17 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
     return std::nullopt;
 }
 
-/// Puts every unspent point into vitality through the hero window, as a careful player would before a level.
+/// The attribute that drives the class's blows: a warrior's strength, a mage's intelligence, the others' agility.
+std::string MainAttribute() {
+    switch (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID) {
+    case 1: return "Strength";
+    case 3: return "Intelligence";
+    default: return "Agility";
+    }
+}
+
+/// Shares the unspent points between the class's own attribute and vitality, through the hero window, as a careful
+/// player would before a level.
 void SpendPoints(Driver& driver) {
     const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
     if (hero.AvailablePoints <= 0)
@@ -117,9 +128,61 @@ void SpendPoints(Driver& driver) {
     driver.Press("I");
     Tap(driver, "Character");
     Tap(driver, "Spend Points");
+    const std::string main = MainAttribute();
     for (int point = hero.AvailablePoints; point > 0; --point)
-        Tap(driver, "Vitality/One");
+        Tap(driver, (point % 2 == 0 ? main : std::string("Vitality")) + "/One");
     Tap(driver, "Apply");
+    Tap(driver, "Close");
+}
+
+/// Whether the hero is better off wearing the item than what he wears in its place. A weapon must be of the kind he
+/// fights with, so that the bot's way of fighting still fits.
+bool IsBetter(const ItemDTO& item) {
+    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
+    if (item.RequiredLevel > hero.BaseData->Level)
+        return false;
+    const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
+    const auto worn = hero.WornItem(slot);
+    if (slot == GameGlobals::EquipmentSlotDictionary::Weapon)
+        return worn && item.ItemTypeID == worn->ItemTypeID &&
+               hero.CalculateItemDamage(item) > hero.CalculateItemDamage(*worn);
+    return !worn || item.Defense > worn->Defense || (item.Defense == worn->Defense && item.ItemLevel > worn->ItemLevel);
+}
+
+/// Looks at each item of the bag on the hero window's items page, and puts on those that are better.
+void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
+    constexpr int MOST_LOOKS = 40;
+    constexpr int FRAMES_TO_SETTLE = 6;
+    const auto isWorthALook = [&](const std::shared_ptr<ItemDTO>& item) {
+        return !refused.contains(item->ID) && IsBetter(*item);
+    };
+    if (std::ranges::none_of(GameGlobalData::CurrentCharacter.ItemsBag, isWorthALook))
+        return;
+    driver.Press("I");
+    driver.Step(FRAMES_TO_SETTLE);
+    int cell = 1;
+    for (int look = 0; look < MOST_LOOKS; ++look) {
+        Node* key = Onlooker::FindKey(fmt::format("Bag/Cells/Item{}", cell));
+        const std::optional<Vec2> point = key ? Onlooker::ReachablePoint(*key) : std::nullopt;
+        if (!point)
+            break;
+        driver.Touch(*point);
+        driver.Step(FRAMES_TO_SETTLE);
+        const std::vector<UIItemDetailsPopup*> popups = Scene::FindAll<UIItemDetailsPopup>();
+        const std::shared_ptr<ItemDTO> item = popups.empty() ? nullptr : popups.front()->Item;
+        if (item && isWorthALook(item) && Onlooker::FindKey("Equip")) {
+            Tap(driver, "Equip");
+            driver.Step(FRAMES_TO_SETTLE);
+            if (item->ItemLocationID != GameGlobals::ItemLocationDictionary::Equipment)
+                refused.insert(item->ID);
+            else
+                cell = 0; // The bag has changed: look again from its start.
+        }
+        if (!Scene::FindAll<UIItemDetailsPopup>().empty())
+            Tap(driver, "Close");
+        driver.Step(FRAMES_TO_SETTLE);
+        ++cell;
+    }
     Tap(driver, "Close");
 }
 
@@ -143,7 +206,7 @@ public:
             if (_lastLiving > 0)
                 FightingSeconds += THINKING_SECONDS;
             if (sinceProgress > PROGRESS_PATIENCE_SECONDS)
-                throw Stuck(fmt::format("no way on after {:.0f} s", time));
+                throw Stuck(fmt::format("no way on after {:.0f} s: {}", time, _doing));
             _driver.Step(THINKING_FRAMES);
         }
         throw Stuck("the level takes too long");
@@ -183,6 +246,8 @@ private:
         if (EnemyAI* foe = NearestFoe(*dungeon.CurrentRoom(), hero)) {
             const Vec3 at = foe->GetNode().Position();
             const float distance = glm::distance(Flat(at), Flat(hero.GetNode().Position()));
+            _doing = fmt::format("fighting {} of {} health, {:.1f} m away", foe->GetNode().Name(), foe->CurrentHealth(),
+                                 distance);
             // Locked on, the blows go to the enemy whatever the crosshair is on: a rat at the hero's feet too.
             _isLocking = !hero.CurrentFightEnemy() && !_isLocking;
             if (_isLocking)
@@ -197,11 +262,15 @@ private:
                 return true;
             }
             const float distance = glm::distance(Flat(loot->GetNode().Position()), Flat(hero.GetNode().Position()));
+            _doing = fmt::format("going to loot {:.1f} m away", distance);
             Steer(hero, loot->GetNode().Position(), distance > LOOTING_DISTANCE, keys);
             if ((_lootSeconds += THINKING_FRAMES * Driver::FRAME_SECONDS) > LOOT_PATIENCE_SECONDS)
                 PassOver(*loot);
         } else {
-            Steer(hero, Goal(dungeon), true, keys);
+            const Vec3 goal = Goal(dungeon);
+            _doing = fmt::format("going to a doorway {:.1f} m away",
+                                 glm::distance(Flat(goal), Flat(hero.GetNode().Position())));
+            Steer(hero, goal, true, keys);
         }
         SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
@@ -347,6 +416,7 @@ private:
     int _lastLiving = 0;
     std::set<const LootContainer*> _passedOver;
     double _lootSeconds = 0;
+    std::string _doing; // What the bot was about when it last decided, for the reason of a stop.
     bool _isLocking = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
@@ -451,6 +521,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         EnterLevel(driver, 1, 1);
 
         Tally tally;
+        std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
         while (true) {
@@ -466,6 +537,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 continue;
             }
             SpendPoints(driver);
+            EquipBetterItems(driver, refusedItems);
             LevelBot bot(driver, hands);
             const bool isThrough = bot.Play();
             hands.Hold({});
