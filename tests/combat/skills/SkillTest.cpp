@@ -213,6 +213,28 @@ TEST_F(SkillTest, AVolleyFansOutAndItsArrowsStrikeTheTarget) {
     EXPECT_TRUE(RunUntil([&] { return brute.CurrentHealth() < 1000; }, 1.5));
 }
 
+TEST_F(SkillTest, ALockedBowHitsAnEnemyAtTheHerosFeet) {
+    GiveItem("Ashwood Shortbow", GameGlobals::ItemLocationDictionary::Equipment);
+    Avatar->SwitchWeapon();
+    ChooseSkill(BasicAttack());
+    for (const char* name : {"GaolRat", "Brute"}) {
+        SCOPED_TRACE(name);
+        EnemyAI& enemy = AddEnemy(name, {0, 0, 1.7f}, 1000, 1);
+        Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
+        Avatar->PopulateRoomEnemies({enemy.GetNode()});
+        enemy.ActivateAIFightMode();
+        Step(2);
+        Avatar->LockUnlockEnemy();
+        ASSERT_EQ(Avatar->LockTargetEnemy(), &enemy);
+        Avatar->StartAttacking();
+        EXPECT_TRUE(RunUntil([&] { return enemy.CurrentHealth() < 1000; }, 4));
+        Avatar->StopAttacking();
+        Avatar->LockUnlockEnemy();
+        enemy.GetNode().DestroyNow();
+        Step(2);
+    }
+}
+
 TEST_F(SkillTest, AnEnemysShotFliesToTheHeroAndHurtsHim) {
     EnemyAI& arbalist = AddEnemy("Arbalist", {0, 0, 7}, 1000, 30);
     Step();
