@@ -362,4 +362,15 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
     }
 }
 
+void PlayLevel(Driver& driver) {
+    Hands hands;
+    try {
+        LevelBot(driver, hands).Play();
+    } catch (const Stuck& failure) {
+        hands.Hold({});
+        throw Failure(failure.what());
+    }
+    hands.Hold({});
+}
+
 } // namespace playtest
