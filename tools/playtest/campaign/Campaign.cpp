@@ -179,7 +179,8 @@ private:
             // An arrow loosed at an enemy underfoot flies over it: an archer steps back first.
             if (IsArcher() && distance < ARCHERS_DISTANCE)
                 keys.insert("S");
-            if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+            const float reach = IsArcher() ? SHOOTING_DISTANCE : hero.AttackRange() + 0.5f;
+            if (distance < reach && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
         } else {
             Steer(hero, Goal(dungeon), true, keys);
