@@ -4,12 +4,14 @@ namespace playtest {
 
 std::vector<Benchmark> AllBenchmarks() {
     std::vector<Benchmark> benchmarks;
+    benchmarks.push_back({"arena", MeasureArena});
     benchmarks.push_back({"fight", MeasureFight});
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
     benchmarks.push_back({"level_build", BenchLevelBuild});
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
     benchmarks.push_back({"title", MeasureTitle});
+    benchmarks.push_back({"town", MeasureTown});
     benchmarks.push_back({"window_open", MeasureWindowOpen});
     return benchmarks;
 }
