@@ -9,4 +9,8 @@ namespace playtest {
 /// "stuck …". Returns whether it finished.
 bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea);
 
+/// The same bot plays the dungeon level on the screen, by the same keys, until the scene that follows it; throws when
+/// it gets stuck.
+void PlayLevel(Driver& driver);
+
 } // namespace playtest
