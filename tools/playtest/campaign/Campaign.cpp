@@ -253,11 +253,11 @@ private:
             const float distance = glm::distance(Flat(at), Flat(hero.GetNode().Position()));
             const bool isReachable =
                 PathGrid::Current && PathGrid::Current->FindPath(hero.GetNode().Position(), at).IsComplete;
-            _doing = fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}",
-                                 foe->GetNode().Name(), foe->CurrentHealth(), distance,
-                                 at.y - hero.GetNode().Position().y, isReachable ? "reachable" : "out of reach",
-                                 foe->IsPlayerVisible() ? ", sees the hero" : "",
-                                 foe->IsInPatrolMode() ? ", patrolling" : "");
+            _doing =
+                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}", foe->GetNode().Name(),
+                            foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
+                            isReachable ? "reachable" : "out of reach", foe->IsPlayerVisible() ? ", sees the hero" : "",
+                            foe->IsInPatrolMode() ? ", patrolling" : "");
             // A lock turns the hero to the enemy by itself, a rat at his feet too; but it also keeps him from
             // turning, so it is let go while something stands between them, and the bot walks round.
             const bool isInLine = IsInLine(hero, at);
