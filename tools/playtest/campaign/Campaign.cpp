@@ -248,7 +248,9 @@ private:
         if (hasKilled)
             Kills += _lastLiving - living;
         _lastLiving = living;
-        if (EnemyAI* foe = NearestFoe(*dungeon.CurrentRoom(), hero)) {
+        // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
+        EnemyAI* locked = hero.LockTargetEnemy();
+        if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
             const Vec3 at = foe->GetNode().Position();
             const float distance = glm::distance(Flat(at), Flat(hero.GetNode().Position()));
             const bool isReachable =
