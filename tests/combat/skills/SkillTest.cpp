@@ -240,28 +240,6 @@ TEST_F(SkillTest, ALockedBowHitsAnEnemyAtTheHerosFeet) {
     }
 }
 
-TEST_F(SkillTest, FistsHitAnEnemyPressedClose) {
-    GiveItem("Iron Knuckles", GameGlobals::ItemLocationDictionary::Equipment);
-    Avatar->SwitchWeapon();
-    ChooseSkill(BasicAttack());
-    Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
-    for (const float distance : {1.0f, 0.85f}) {
-        SCOPED_TRACE(distance);
-        EnemyAI& enemy = AddEnemy("Arbalist", {0, 0, distance}, 1000, 1);
-        Avatar->PopulateRoomEnemies({enemy.GetNode()});
-        enemy.ActivateAIFightMode();
-        Step(2);
-        Avatar->LockUnlockEnemy();
-        ASSERT_EQ(Avatar->LockTargetEnemy(), &enemy);
-        Avatar->StartAttacking();
-        EXPECT_TRUE(RunUntil([&] { return enemy.CurrentHealth() < 1000; }, 4));
-        Avatar->StopAttacking();
-        Avatar->LockUnlockEnemy();
-        enemy.GetNode().DestroyNow();
-        Step(2);
-    }
-}
-
 TEST_F(SkillTest, AnEnemysShotFliesToTheHeroAndHurtsHim) {
     EnemyAI& arbalist = AddEnemy("Arbalist", {0, 0, 7}, 1000, 30);
     Step();

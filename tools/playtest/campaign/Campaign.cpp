@@ -536,6 +536,20 @@ void Revive(Driver& driver) {
 
 } // namespace
 
+void PlayLevel(Driver& driver) {
+    driver.Until("a dungeon level", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+    Hands hands;
+    try {
+        const bool isThrough = LevelBot(driver, hands).Play();
+        hands.Hold({});
+        if (!isThrough)
+            throw Failure("the hero fell");
+    } catch (const Stuck& stuck) {
+        hands.Hold({});
+        throw Failure(std::string("the bot got stuck: ") + stuck.what());
+    }
+}
+
 bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
     const int lastArea = AreaNumber(untilArea);
     Driver driver(settings);

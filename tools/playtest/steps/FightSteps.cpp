@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/steps/Steps.h"
 
 #include <fmt/format.h>
@@ -94,6 +95,11 @@ void Spar(Driver& driver, const Arguments& with) {
 
 void AddFightSteps(Steps& steps) {
     steps["spar"] = Spar;
+    steps["play"] = [](Driver& driver, const Arguments& what) {
+        if (what.Text(0) != "level")
+            throw Failure("\"play\" knows only \"play level\"");
+        PlayLevel(driver);
+    };
 }
 
 } // namespace playtest
