@@ -217,10 +217,15 @@ TEST_F(SkillTest, ALockedBowHitsAnEnemyAtTheHerosFeet) {
     GiveItem("Ashwood Shortbow", GameGlobals::ItemLocationDictionary::Equipment);
     Avatar->SwitchWeapon();
     ChooseSkill(BasicAttack());
-    for (const char* name : {"GaolRat", "Brute"}) {
-        SCOPED_TRACE(name);
-        EnemyAI& enemy = AddEnemy(name, {0, 0, 1.7f}, 1000, 1);
-        Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
+    Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
+    struct Case {
+        const char* Enemy;
+        float Distance;
+    };
+    for (const Case& close :
+         {Case{"GaolRat", 1.7f}, Case{"Brute", 1.7f}, Case{"Flagellant", 1.0f}, Case{"GaolRat", 0.8f}}) {
+        SCOPED_TRACE(fmt::format("{} at {} m", close.Enemy, close.Distance));
+        EnemyAI& enemy = AddEnemy(close.Enemy, {0, 0, close.Distance}, 1000, 1);
         Avatar->PopulateRoomEnemies({enemy.GetNode()});
         enemy.ActivateAIFightMode();
         Step(2);

@@ -143,9 +143,14 @@ bool IsBetter(const ItemDTO& item) {
     const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
     if (item.RequiredLevel > hero.BaseData->Level)
         return false;
+    using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
     const auto worn = hero.WornItem(slot);
-    if (slot == GameGlobals::EquipmentSlotDictionary::Weapon)
+    // An off-hand item would take a two-handed weapon out of his hands.
+    const auto weapon = hero.WornItem(Weapon);
+    if (slot == Offhand && weapon && GameGlobals::IsTwoHandWeapon(weapon->ItemTypeID))
+        return false;
+    if (slot == Weapon)
         return worn && item.ItemTypeID == worn->ItemTypeID &&
                hero.CalculateItemDamage(item) > hero.CalculateItemDamage(*worn);
     return !worn || item.Defense > worn->Defense || (item.Defense == worn->Defense && item.ItemLevel > worn->ItemLevel);
@@ -245,14 +250,24 @@ private:
         if (hasKilled)
             Kills += _lastLiving - living;
         _lastLiving = living;
-        if (EnemyAI* foe = NearestFoe(*dungeon.CurrentRoom(), hero)) {
+        // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
+        EnemyAI* locked = hero.LockTargetEnemy();
+        if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
             const Vec3 at = foe->GetNode().Position();
             const float distance = glm::distance(Flat(at), Flat(hero.GetNode().Position()));
-            _doing = fmt::format("fighting {} of {} health, {:.1f} m away", foe->GetNode().Name(), foe->CurrentHealth(),
-                                 distance);
-            // Locked on, the blows go to the enemy whatever the crosshair is on: a rat at the hero's feet too.
-            _isLocking = !hero.CurrentFightEnemy() && !_isLocking;
-            if (_isLocking)
+            const bool isReachable =
+                PathGrid::Current && PathGrid::Current->FindPath(hero.GetNode().Position(), at).IsComplete;
+            _doing =
+                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}", foe->GetNode().Name(),
+                            foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
+                            isReachable ? "reachable" : "out of reach", foe->IsPlayerVisible() ? ", sees the hero" : "",
+                            foe->IsInPatrolMode() ? ", patrolling" : "");
+            // A lock turns the hero to the enemy by itself, a rat at his feet too; but it also keeps him from
+            // turning, so it is let go while something stands between them, and the bot walks round.
+            const bool isInLine = IsInLine(hero, at);
+            const bool isTabWanted = hero.LockTargetEnemy() ? !isInLine : isInLine && !hero.CurrentFightEnemy();
+            _isPressingTab = isTabWanted && !_isPressingTab;
+            if (_isPressingTab)
                 keys.insert("Tab");
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
@@ -388,6 +403,24 @@ private:
         throw Stuck("the room lacks the doorway that its map calls for");
     }
 
+    /// Whether the way to the point runs straight, with nothing to walk round.
+    static bool IsInLine(const Player& hero, const Vec3& point) {
+        constexpr float NEAR_CORNER = 0.4f;
+        constexpr float SAME_PLACE = 1;
+        constexpr float CLOSE_BY = 3;
+        const Vec3 from = hero.GetNode().Position();
+        if (glm::distance(Flat(from), Flat(point)) < CLOSE_BY)
+            return true;
+        const Path path = PathGrid::Current ? PathGrid::Current->FindPath(from, point) : Path{};
+        if (!path.IsComplete)
+            return true;
+        for (const Vec3& corner : path.Corners) {
+            if (glm::distance(Flat(corner), Flat(from)) > NEAR_CORNER)
+                return glm::distance(Flat(corner), Flat(point)) < SAME_PLACE;
+        }
+        return true;
+    }
+
     /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it.
     static void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
         const Vec3 from = hero.GetNode().Position();
@@ -429,7 +462,7 @@ private:
     std::set<const LootContainer*> _passedOver;
     double _lootSeconds = 0;
     std::string _doing; // What the bot was about when it last decided, for the reason of a stop.
-    bool _isLocking = false;
+    bool _isPressingTab = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
@@ -515,6 +548,20 @@ void Revive(Driver& driver) {
 
 } // namespace
 
+void PlayLevel(Driver& driver) {
+    driver.Until("a dungeon level", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+    Hands hands;
+    try {
+        const bool isThrough = LevelBot(driver, hands).Play();
+        hands.Hold({});
+        if (!isThrough)
+            throw Failure("the hero fell");
+    } catch (const Stuck& stuck) {
+        hands.Hold({});
+        throw Failure(std::string("the bot got stuck: ") + stuck.what());
+    }
+}
+
 bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
     const int lastArea = AreaNumber(untilArea);
     Driver driver(settings);
@@ -589,17 +636,6 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                    AdventureProgressManager::CurrentLevel, failure.what());
         return false;
     }
-}
-
-void PlayLevel(Driver& driver) {
-    Hands hands;
-    try {
-        LevelBot(driver, hands).Play();
-    } catch (const Stuck& failure) {
-        hands.Hold({});
-        throw Failure(failure.what());
-    }
-    hands.Hold({});
 }
 
 } // namespace playtest
