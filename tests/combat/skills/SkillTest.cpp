@@ -213,18 +213,21 @@ TEST_F(SkillTest, AVolleyFansOutAndItsArrowsStrikeTheTarget) {
     EXPECT_TRUE(RunUntil([&] { return brute.CurrentHealth() < 1000; }, 1.5));
 }
 
-TEST_F(SkillTest, ALockedBowHitsAnEnemyAtTheHerosFeet) {
-    GiveItem("Ashwood Shortbow", GameGlobals::ItemLocationDictionary::Equipment);
-    Avatar->SwitchWeapon();
-    ChooseSkill(BasicAttack());
+TEST_F(SkillTest, ALockedShotHitsAnEnemyAtTheHerosFeet) {
     Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
     struct Case {
+        const char* Weapon;
         const char* Enemy;
         float Distance;
     };
-    for (const Case& close :
-         {Case{"GaolRat", 1.7f}, Case{"Brute", 1.7f}, Case{"Flagellant", 1.0f}, Case{"GaolRat", 0.8f}}) {
-        SCOPED_TRACE(fmt::format("{} at {} m", close.Enemy, close.Distance));
+    for (const Case& close : {Case{"Ashwood Shortbow", "GaolRat", 1.7f}, Case{"Ashwood Shortbow", "Brute", 1.7f},
+                              Case{"Ashwood Shortbow", "Flagellant", 1.0f}, Case{"Ashwood Shortbow", "GaolRat", 0.8f},
+                              Case{"Ashwood Shortbow", "Warden", 1.7f}, Case{"Ashwood Wand", "Warden", 1.7f},
+                              Case{"Ashwood Wand", "Warden", 1.2f}, Case{"Ashwood Wand", "GaolRat", 1.0f}}) {
+        SCOPED_TRACE(fmt::format("{} at a {} {} m away", close.Weapon, close.Enemy, close.Distance));
+        GiveItem(close.Weapon, GameGlobals::ItemLocationDictionary::Equipment);
+        Avatar->SwitchWeapon();
+        ChooseSkill(BasicAttack());
         EnemyAI& enemy = AddEnemy(close.Enemy, {0, 0, close.Distance}, 1000, 1);
         Avatar->PopulateRoomEnemies({enemy.GetNode()});
         enemy.ActivateAIFightMode();
