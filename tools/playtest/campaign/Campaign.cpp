@@ -34,8 +34,6 @@ constexpr double LEVEL_PATIENCE_SECONDS = 600;
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
-/// Nearer than this an archer steps back, for an arrow loosed at an enemy underfoot flies over it.
-constexpr float ARCHERS_DISTANCE = 3.5f;
 constexpr float FIRING_DEGREES = 45;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
@@ -271,11 +269,7 @@ private:
                 keys.insert("Tab");
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
-            if (IsArcher() && distance < ARCHERS_DISTANCE)
-                keys.insert("S");
-            // A blade swings only within its reach; a bow or a wand from as far as the bot aims.
-            const float reach = std::min(SHOOTING_DISTANCE, hero.AttackRange() + 0.5f);
-            if (distance < reach && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+            if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
@@ -355,12 +349,6 @@ private:
             _sidestepsLeft = !_sidestepsLeft;
             _walkThinks = 0;
         }
-    }
-
-    static bool IsArcher() {
-        using enum GameGlobals::ItemTypesDictionary;
-        const auto weapon = GameGlobalData::CurrentCharacter.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon);
-        return weapon && (weapon->ItemTypeID == Bow || weapon->ItemTypeID == Crossbow);
     }
 
     static int LivingEnemies(const EnvironmentDungeonRoom& room) {
