@@ -4,7 +4,9 @@
 #include "engine/core/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
+#include "ui/kit/UIGlobalContext.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +57,8 @@ constexpr int MOST_FINGERS = 5;
 std::vector<std::string> BoundControls() {
     std::vector<std::string> controls(EXTRA_CONTROLS.begin(), EXTRA_CONTROLS.end());
     controls.insert(controls.end(), PAD_BUTTONS.begin(), PAD_BUTTONS.end());
-    for (const DataNode& button : Assets::ReadData("config/input.yaml")["buttons"]) {
+    const DataNode bindings = Assets::ReadData("config/input.yaml");
+    for (const DataNode& button : bindings["buttons"]) {
         for (const DataNode& control : button.OneOrMany()) {
             if (std::ranges::find(controls, control.Text()) == controls.end())
                 controls.push_back(control.Text());
@@ -114,6 +117,10 @@ Vec2 Hands::SomeKeyPoint() {
 }
 
 void Hands::Gesture() {
+    // In play with nothing open, walking and fighting is most of what a player does.
+    constexpr double ROAM_SHARE_IN_PLAY = 0.4;
+    if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0 && Chance(ROAM_SHARE_IN_PLAY))
+        return Roam();
     using Kind = void (Hands::*)();
     static constexpr std::array<std::pair<Kind, double>, 11> KINDS{{
         {&Hands::Roam, 6},

@@ -8,6 +8,7 @@
 #include "playtest/SaveSetup.h"
 #include "playtest/monkey/Hands.h"
 #include "playtest/monkey/SaveAudit.h"
+#include "state/AdventureProgressManager.h"
 #include "ui/kit/UIWindow.h"
 
 #include <fmt/format.h>
@@ -45,8 +46,8 @@ void MakeRichSaves() {
     SaveSetup::GiveAssortedItems(RICH_STASH_ITEMS, GameGlobals::ItemLocationDictionary::Stash);
     for (const auto& resource : GameGlobalData::Resource)
         AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RICH_AMOUNT);
-    SaveSetup::Sql(
-        fmt::format("Update Character Set UnlockedArea = 5, UnlockedLevel = {}", GameGlobals::LEVELS_PER_AREA));
+    SaveSetup::Sql(fmt::format("Update Character Set UnlockedArea = {}, UnlockedLevel = {}",
+                               AdventureProgressManager::AreaCount, GameGlobals::LEVELS_PER_AREA));
     GameDataManager::Instance->ReloadData();
 }
 
@@ -179,9 +180,10 @@ void RunMonkey(const Settings& settings, const MonkeyOptions& options) {
     } catch (const std::exception& fault) {
         monkey.PrintReach();
         throw Failure(
-            fmt::format("seed {} frame {}{}: {}\nafter {}\nreplay with: playtest monkey --seed {} --frames {}{}",
+            fmt::format("seed {} frame {}{}: {}\nafter {}\nreplay with: playtest monkey --seed {} --frames {}{}{}",
                         settings.Seed, monkey.Frame(), isRich ? " (rich saves)" : "", fault.what(), monkey.Trail(),
-                        settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : ""));
+                        settings.Seed, monkey.Frame(), options.IsRich ? " --rich" : "",
+                        options.Spared.empty() ? "" : fmt::format(" --spare {}", fmt::join(options.Spared, ","))));
     }
 }
 
