@@ -8,7 +8,10 @@ std::vector<Benchmark> AllBenchmarks() {
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
     benchmarks.push_back({"level_build", BenchLevelBuild});
+    benchmarks.push_back({"logic_frame", MeasureLogicFrame});
+    benchmarks.push_back({"memory", MeasureMemory});
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
+    benchmarks.push_back({"room_change", MeasureRoomChange});
     benchmarks.push_back({"title", MeasureTitle});
     benchmarks.push_back({"window_open", MeasureWindowOpen});
     return benchmarks;

@@ -24,7 +24,13 @@ void MeasureLaunch(Driver& driver);
 void MeasureFight(Driver& driver);
 /// Building the rooms of the largest level.
 void BenchLevelBuild(Driver& driver);
+/// The same fight as `MeasureFight`, stepped without drawing.
+void MeasureLogicFrame(Driver& driver);
+/// The peak of the process's memory over sixty level loads, and how much it grew from the tenth to the last.
+void MeasureMemory(Driver& driver);
 void MeasurePlainPass(Driver& driver);
+/// The slowest frame of walking through a doorway into the next room.
+void MeasureRoomChange(Driver& driver);
 void MeasureTitle(Driver& driver);
 /// The slowest frame of opening the shop with a full bag.
 void MeasureWindowOpen(Driver& driver);
