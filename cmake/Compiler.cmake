@@ -16,7 +16,15 @@ if(STONEHALL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitize/KeepLibrariesLoaded.cpp)
 endif()
+
+# Whatever a program of this build needs beyond its own code.
+function(link_build_support target)
+    if(TARGET keep_libraries_loaded)
+        target_link_libraries(${target} PRIVATE keep_libraries_loaded)
+    endif()
+endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)

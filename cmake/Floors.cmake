@@ -28,6 +28,7 @@ function(add_program name)
     add_executable(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common_headers)
     add_dependencies(programs ${name})
+    link_build_support(${name})
 endfunction()
 
 # One floor of the house: a library of everything in its folders, standing on the floor `below`.

@@ -1,13 +1,14 @@
 #pragma once
 
-// Which columns each record reads. Only the loader needs this.
+// Which columns each record reads. The loader reads them; anything else that walks a record's saved columns, such as
+// a check that compares the memory with the files, hands in a row of its own with the same Read(name, value).
 
 #include "data/Records.h"
 #include "engine/storage/Database.h"
 
 /// Pairs each name of a comma-separated list with the field in its place.
-template <class... Members>
-void ReadNamedColumns(SqlRow& row, std::string_view names, Members&... members) {
+template <class Row, class... Members>
+void ReadNamedColumns(Row& row, std::string_view names, Members&... members) {
     const auto nextName = [&names] {
         names.remove_prefix(names.find('.') + 1);
         return names.substr(0, names.find(','));
@@ -16,7 +17,8 @@ void ReadNamedColumns(SqlRow& row, std::string_view names, Members&... members) 
 }
 
 #define COLUMNS(Record, ...)                                                                                           \
-    inline void ReadColumns(SqlRow& row, Record& r) {                                                                  \
+    template <class Row>                                                                                               \
+    void ReadColumns(Row& row, Record& r) {                                                                            \
         ReadNamedColumns(row, #__VA_ARGS__, __VA_ARGS__);                                                              \
     }
 

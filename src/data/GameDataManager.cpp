@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/SqlManager.h"
 #include "state/GameGlobalData.h"
+#include "state/StoreSnapshot.h"
 
 namespace {
 
@@ -38,12 +39,13 @@ void GameDataManager::OnInstanceCreate() {
         LoadInitialGameData();
         transaction.Commit();
     } catch (const SqlError& error) {
-        throw FatalError(std::string("cannot load the saved game: ") + error.what());
+        throw FatalError(std::string("cannot load the game's data: ") + error.what());
     }
 }
 
+// The callers change the memory first: should the files refuse, the memory goes back with them.
 Transaction GameDataManager::BeginTransaction() {
-    return MainSqlManager->BeginTransaction();
+    return MainSqlManager->BeginTransaction([snapshot = StoreSnapshot::Take()] { snapshot.Restore(); });
 }
 
 void GameDataManager::UpgradeDatabases() {

@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInstanceCreate() override;
 
-    /// Makes an action of several writes all or nothing, over both save files:
+    /// Makes an action of several writes all or nothing, over both save files, and over the saved records in memory:
     ///
     ///     Transaction transaction = GameDataManager::Instance->BeginTransaction();
     ///     ...

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "world/SceneFade.h"
+#include "world/arena/EnvironmentArenaManager.h"
 #include "world/decor/MotionDecor.h"
 #include "world/decor/ViewDecor.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
@@ -23,7 +24,9 @@
 #include "world/rooms/RoomTheme.h"
 #include "world/rooms/SimpleGenerator.h"
 #include "world/rooms/SimpleMeshCombine.h"
+#include "world/town/EnvironmentTownManager.h"
 #include "world/town/LevelPicker.h"
+#include "world/town/NonPlayerCharacter.h"
 #include "world/town/TownDoor.h"
 #include "world/town/TownRoom.h"
 #include "world/traps/Trap.h"
@@ -40,5 +43,6 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RoomExit, LevelExit, SceneFade>();
     registry.Add<EnvironmentDungeonLevelGenerator, EnvironmentEnemyGenerator, EnvironmentDungeonMovementManager>();
     registry.Add<MiniMapRoom, MiniMapGizmo, MiniMapCamera, MiniMapGizmoScaler>();
-    registry.Add<TownRoom, TownDoor, LevelPicker>();
+    registry.Add<TownRoom, TownDoor, LevelPicker, NonPlayerCharacter, EnvironmentTownManager>();
+    registry.Add<EnvironmentArenaManager>();
 }

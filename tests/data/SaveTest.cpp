@@ -1,7 +1,9 @@
 #include "data/AccountResourceManager.h"
 #include "data/GameDataManager.h"
+#include "data/HeroCreation.h"
 #include "engine/storage/SqlManager.h"
 #include "support/GameTest.h"
+#include "support/WriteCuts.h"
 
 #include <csignal>
 
@@ -126,6 +128,11 @@ TEST_F(Saves, AFailedStatementRollsBackBothFilesAndLaterSavesCommit) {
     EXPECT_EQ(Sql("Select Experience, BestArenaTier From Character, CharacterArena"), "7|1");
 }
 
+TEST_F(Saves, CreatingAHeroCutOffAtAnyWriteLeavesTheSavesAsBefore) {
+    const auto mage = RequireRecord(GameGlobalData::CharacterClasses, &CharacterClassDTO::Name, std::string("Mage"));
+    EXPECT_GE(CutAtEachWrite([&] { RecruitHero("Portrait2", *mage, "Cut"); }), 3);
+}
+
 TEST_F(Saves, AProcessKilledInsideATransactionLeavesNoneOfIt) {
     const auto dieHalfWay = [&] {
         Transaction transaction = Data().BeginTransaction();
@@ -137,6 +144,32 @@ TEST_F(Saves, AProcessKilledInsideATransactionLeavesNoneOfIt) {
     RelaunchAndLoad();
     EXPECT_EQ(Hero.BaseExtraData->Name, "Tester");
     EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), 0);
+}
+
+// A refusal at the last write of each action, so that everything before it has to be taken back.
+TEST_F(Saves, ActionsOfSeveralWritesKeepNoneOfThemWhenOneFails) {
+    const std::string before = Sql("Select (Select count(*) From Character), (Select count(*) From Item), "
+                                   "(Select count(*) From CharacterExtra), (Select count(*) From CharacterQuest)");
+    Sql("Create Trigger RefuseQuest Before Insert On CharacterQuest Begin Select Raise(Fail, 'no'); End");
+    const auto mage = *RequireRecord(GameGlobalData::CharacterClasses, &CharacterClassDTO::ID, 3);
+    EXPECT_THROW(RecruitHero("Portrait3", mage, "Half Made"), SqlError);
+    EXPECT_EQ(Sql("Select (Select count(*) From Character), (Select count(*) From Item), "
+                  "(Select count(*) From CharacterExtra), (Select count(*) From CharacterQuest)"),
+              before);
+    EXPECT_EQ(GameGlobalData::Characters.size(), 1u);
+
+    // An arena reward of gold and gems, where the account has gold but no gem row yet.
+    AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 10);
+    Sql("Create Trigger saves.RefuseNewRows Before Insert On AccountResource Begin Select Raise(Fail, 'no'); End");
+    const ResourceAmounts reward{GameGlobalData::MakeResourceAmount(ResourceDictionary::Gold, 500),
+                                 GameGlobalData::MakeResourceAmount(ResourceDictionary::Gem, 3)};
+    EXPECT_THROW(AccountResourceManager::Credit(reward), SqlError);
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), "10");
+    EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), 10);
+    EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gem), 0);
+    Sql("Drop Trigger saves.RefuseNewRows");
+    AccountResourceManager::Credit(reward);
+    EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID In (1, 2) Order By ResourceID"), "510;3");
 }
 
 TEST_F(Saves, ReinitializingTheMainSaveStartsItAfresh) {

@@ -5,6 +5,7 @@
 #include "playtest/bench/Bench.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/monkey/Monkey.h"
 #include "playtest/view/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,7 @@ struct Request {
     std::string Only;
     int CharacterClass = 1;
     Shoot View;
+    MonkeyOptions Monkey;
 };
 
 void Run(const Request& request) {
@@ -69,6 +71,15 @@ void AddVerbs(CLI::App& app, Request& request) {
         if (!PlayCampaign(request.Common, request.CharacterClass, request.Only))
             Log::Error("the bot got stuck");
     });
+
+    CLI::App* monkey = app.add_subcommand("monkey", "Plays at random, checking the saves as it goes");
+    monkey->add_option("--frames", request.Monkey.Frames, "How long it plays")->capture_default_str();
+    monkey->add_flag("--rich", request.Monkey.IsRich, "Starts from rich saves, as every other seed does anyway");
+    monkey->add_option("--check-every", request.Monkey.CheckEvery, "Frames between checks of the saves")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    monkey->add_option("--spare", request.Monkey.Spared, "Keys that it leaves alone, by name")->delimiter(',');
+    monkey->callback([&] { RunMonkey(request.Common, request.Monkey); });
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");
     bench->add_option("--only", request.Only, "Just the benchmarks with this in their name");

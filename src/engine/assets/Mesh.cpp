@@ -118,13 +118,33 @@ void Mesh::SplitIntoPatches(float squareSize) {
         square->Indices.insert(square->Indices.end(), &Indices[i], &Indices[i] + 3);
         square->Bounds.Include(triangle);
     }
+    // Each patch gets vertices of its own, in the order that its triangles first use them: a driver that shades the
+    // vertices of a draw by their range of indices then shades only the patch's own, each once.
+    std::vector<Vertex> vertices;
+    std::vector<SkinWeights> skin;
+    vertices.reserve(Vertices.size());
     Indices.clear();
     Patches.clear();
+    constexpr std::uint32_t UNUSED = UINT32_MAX;
+    std::vector<std::uint32_t> renamed(Vertices.size(), UNUSED);
     for (const Square& square : squares) {
         Patches.push_back({static_cast<std::uint32_t>(Indices.size()),
                            static_cast<std::uint32_t>(square.Indices.size()), square.Bounds});
-        Indices.insert(Indices.end(), square.Indices.begin(), square.Indices.end());
+        for (const std::uint32_t index : square.Indices) {
+            if (renamed[index] == UNUSED) {
+                renamed[index] = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(Vertices[index]);
+                if (!Skin.empty())
+                    skin.push_back(Skin[index]);
+            }
+            Indices.push_back(renamed[index]);
+        }
+        for (const std::uint32_t index : square.Indices)
+            renamed[index] = UNUSED;
     }
+    Vertices = std::move(vertices);
+    if (!Skin.empty())
+        Skin = std::move(skin);
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& matrix) {

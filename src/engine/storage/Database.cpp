@@ -118,6 +118,8 @@ void Database::Execute(std::string_view sql, SqlValues values) {
 
 void Database::Query(std::string_view sql, SqlValues values, const std::function<void(SqlRow&)>& onRow) {
     sqlite3_stmt* statement = Prepare(sql);
+    if (WritesBeforeFailure >= 0 && !sqlite3_stmt_readonly(statement) && WritesBeforeFailure-- == 0)
+        throw SqlError("database or disk is full");
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetWhenDone(statement, sqlite3_reset);
     if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement))
         throw SqlError("wrong number of values for: " + std::string(sql));

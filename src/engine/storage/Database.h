@@ -84,6 +84,10 @@ public:
     void Attach(const std::filesystem::path& file, const std::string& alias);
     void Detach(const std::string& alias);
 
+    /// For tests of what a failure leaves behind: this many more statements that write succeed, and the next fails as
+    /// on a full disk. Negative: none fails.
+    static inline int WritesBeforeFailure = -1;
+
     void Execute(std::string_view sql, SqlValues values = {});
     void Query(std::string_view sql, SqlValues values, const std::function<void(SqlRow&)>& onRow);
 

@@ -31,7 +31,9 @@ public:
     /// The rows as texts, with "NULL" for none.
     std::vector<std::vector<std::string>> QueryGeneric(std::string_view sql, SqlValues values = {});
 
-    Transaction BeginTransaction() { return Transaction(Open()); }
+    Transaction BeginTransaction(std::function<void()> onRollback = {}) {
+        return Transaction(Open(), std::move(onRollback));
+    }
 
     /// Replaces the file with a fresh copy of its seed.
     void Reinitialize();

@@ -3,13 +3,19 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 
-Transaction::Transaction(Database& database) : _database(database), _isOutermost(!database.IsInTransaction()) {
+Transaction::Transaction(Database& database, std::function<void()> onRollback)
+    : _database(database), _isOutermost(!database.IsInTransaction()),
+      _onRollback(_isOutermost ? std::move(onRollback) : nullptr) {
     _database.Execute(_isOutermost ? "BEGIN" : "SAVEPOINT nested");
 }
 
 Transaction::~Transaction() {
+    if (_isCommitted)
+        return;
+    if (_onRollback)
+        _onRollback();
     // After some errors, such as a full disk, SQLite has already rolled everything back.
-    if (_isCommitted || !_database.IsInTransaction())
+    if (!_database.IsInTransaction())
         return;
     try {
         _database.Execute(_isOutermost ? "ROLLBACK" : "ROLLBACK TO nested");

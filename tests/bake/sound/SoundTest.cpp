@@ -1,5 +1,9 @@
+#include "bake/sound/OggEncoder.h"
 #include "bake/sound/RecipeBook.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
+
+#include <sndfile.hh>
 
 #include <gmock/gmock.h>
 
@@ -58,6 +62,28 @@ TEST(SoundTest, SlipsInARecipeAreErrors) {
     for (const char* sound : {"{use: Nothing}", "{wave: sine, hertz: 3}", "{length: 1}", "{voice: xyz}",
                               "{wave: sine, hz: [100, 0]}", "{layers: [{wave: sine}], hz: 200}"})
         EXPECT_THROW(Play(sound), ContentError) << sound;
+}
+
+Signal Decoded(const std::string& ogg) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "sound.ogg", ogg);
+    SndfileHandle file((folder.Path() / "sound.ogg").string());
+    Signal samples(static_cast<size_t>(file.frames() * file.channels()));
+    file.read(samples.data(), std::ssize(samples));
+    return samples;
+}
+
+TEST(SoundTest, AnEncodedSoundStaysBelowFullScale) {
+    // A struck click that the limiter holds at its ceiling: lossy encoding rings past it on such edges.
+    Signal click(SampleCount(0.3f), 0.0f);
+    for (size_t i = 0; i < click.size(); ++i)
+        click[i] = (i / 3) % 2 == 0 ? 0.8f : -0.8f;
+    for (const Signal& sound : {click, Play("{loudness: 6, strike: [1, 2.7]}")}) {
+        const Signal decoded = Decoded(EncodeOgg({sound}));
+        ASSERT_FALSE(decoded.empty());
+        EXPECT_LT(Peak(decoded), GainOfDecibels(-0.5f));
+        EXPECT_GT(Peak(decoded), GainOfDecibels(-6)) << "softened more than it needed";
+    }
 }
 
 } // namespace

@@ -87,6 +87,32 @@ TEST_F(MeshTest, CombiningKeepsEveryTriangleInPlaceAndRightSideOutEvenWhenMirror
     }
 }
 
+TEST(Patches, EachUsesAnUnbrokenRunOfVerticesOfItsOwnAndKeepsEveryTriangle) {
+    Mesh wall = Wall(5);
+    wall.Subdivide(1);
+    const auto corners = [](const Mesh& mesh, std::size_t first, std::size_t count) {
+        std::multiset<std::tuple<float, float, float>> points;
+        for (std::size_t i = first; i < first + count; ++i) {
+            const Vec3& p = mesh.Vertices[mesh.Indices[i]].Position;
+            points.emplace(p.x, p.y, p.z);
+        }
+        return points;
+    };
+    const auto before = corners(wall, 0, wall.Indices.size());
+
+    wall.SplitIntoPatches(4);
+    ASSERT_GE(wall.Patches.size(), 3u);
+    std::size_t vertices = 0;
+    for (const Mesh::Patch& patch : wall.Patches) {
+        const std::set<std::uint32_t> used(wall.Indices.begin() + patch.FirstIndex,
+                                           wall.Indices.begin() + patch.FirstIndex + patch.IndexCount);
+        EXPECT_EQ(*used.rbegin() - *used.begin() + 1, used.size()) << "a driver shades the whole range";
+        vertices += used.size();
+    }
+    EXPECT_EQ(vertices, wall.Vertices.size()) << "no patch shares a vertex with another";
+    EXPECT_EQ(corners(wall, 0, wall.Indices.size()), before);
+}
+
 TEST(Subdivision, LeavesNoLongEdgeAndNoCrack) {
     Mesh wall = Wall(5);
     wall.Subdivide(2);

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "state/AdventureProgressManager.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/hero/HeroWindowFixture.h"
 #include "ui/hero/UICharacterQuest.h"
 #include "ui/kit/UIAdsManager.h"
@@ -139,6 +140,12 @@ TEST_F(QuestPageTest, AFailedClaimPaysNothingAndCanBeTriedAgain) {
     Claim();
     EXPECT_EQ(GameGlobalData::GetResourceAmount(ResourceDictionary::Gold), gold);
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), std::to_string(gold));
+}
+
+TEST_F(QuestPageTest, AClaimCutOffAtAnyWriteLeavesTheSavesAsBefore) {
+    SetQuest({.QuestID = QuestDictionary::SearchForSupplies, .Progress = 15, .Required = 15, .InProgress = true});
+    OpenQuest();
+    EXPECT_GE(CutAtEachWrite([&] { Page().StartClaimButtonClicked(); }), 3);
 }
 
 TEST_F(QuestPageTest, OnlyAWatchedAdvertReplacesTheQuest) {

@@ -4,6 +4,7 @@
 #include "engine/ui/TextField.h"
 #include "state/AdventureProgressManager.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/hero/HeroWindowFixture.h"
 #include "ui/hero/UICharacterDetails.h"
 #include "ui/hero/UILevelUpPopup.h"
@@ -188,6 +189,14 @@ TEST_F(RebirthTest, AFailedWriteLeavesHeroAndPotionAsTheyWere) {
     Tap("Frame/Rebirth");
     EXPECT_EQ(Sql("Select Strength, AvailablePoints From Character"), "15|24");
     EXPECT_EQ(GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::RebirthPotion), 0);
+}
+
+TEST_F(RebirthTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
+    Hero.UnequipItem(Hero.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon));
+    AccountResourceManager::ModifyAccountResourceByAmount(GameGlobals::ResourceDictionary::RebirthPotion, 1);
+    SetAttributes(25, 10, 18, 16, 0);
+    OpenRebirth();
+    EXPECT_GE(CutAtEachWrite([&] { Find<UIRebirthPopup>().OKClicked(); }), 2);
 }
 
 TEST_F(SheetTest, RenamesToAnyNameButAnEmptyOne) {

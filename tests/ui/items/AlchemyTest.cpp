@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/alchemy/UIAlchemyWindow.h"
 #include "ui/items/resources/UIResourceGridBase.h"
@@ -75,6 +76,14 @@ TEST_F(AlchemyTest, AFailedWriteTakesNeitherTheIngredientsNorGivesThePotions) {
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID In (1, 7, 101) Order By ResourceID"),
               "250;1;10");
     EXPECT_EQ(Held(ResourceDictionary::Gold), 250) << "memory goes back with the save";
+}
+
+TEST_F(AlchemyTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
+    Give(ResourceDictionary::Gold, 250);
+    Give(ResourceDictionary::AlchemyStone, 1);
+    UIAlchemyWindow& window = Open();
+    Tap(window.GetNode(), HEALTH_POTIONS);
+    EXPECT_GE(CutAtEachWrite([&] { Tap(window.GetNode(), BREW); }), 2);
 }
 
 TEST_F(AlchemyTest, OpensWithNothingChosenWhateverWasLookedAtBefore) {

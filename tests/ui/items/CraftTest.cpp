@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/craft/UICraftDetailsPopup.h"
 #include "ui/items/craft/UICraftWindow.h"
@@ -140,6 +141,12 @@ TEST_F(CraftTest, AFailedWriteNeitherPaysNorGivesTheItem) {
     EXPECT_EQ(CraftedRows(), "0");
     EXPECT_EQ(Hero.ItemsBag.size(), bag);
     EXPECT_EQ(Held(_recipe->ItemCraftTemplate.front()->ResourceID), _recipe->ItemCraftTemplate.front()->Amount);
+}
+
+TEST_F(CraftTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
+    GiveRecipe();
+    const UICraftDetailsPopup& popup = Open(_recipe);
+    EXPECT_GE(CutAtEachWrite([&] { Tap(popup.GetNode(), CRAFT); }), 2);
 }
 
 } // namespace

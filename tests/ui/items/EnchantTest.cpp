@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/enchant/UIEnchantPopup.h"
 
@@ -112,6 +113,12 @@ TEST_F(EnchantTest, AFailedWriteLeavesTheItemAndTheAccountAsTheyWere) {
     EXPECT_EQ(Held(ResourceDictionary::Gold), gold);
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID = 1"), std::to_string(gold));
     EXPECT_EQ(Sql("Select Damage From Item Where ID = '" + _axe->ID + "'"), std::to_string(damage));
+}
+
+TEST_F(EnchantTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
+    GiveCostOf(*_axe, 1);
+    UIEnchantPopup& popup = Open(_axe);
+    EXPECT_GE(CutAtEachWrite([&] { Tap(popup.GetNode(), ENCHANT); }), 2);
 }
 
 } // namespace

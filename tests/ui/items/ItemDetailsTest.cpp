@@ -4,6 +4,7 @@
 #include "playtest/Onlooker.h"
 #include "props/LootContainer.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISalvagePopup.h"
@@ -208,6 +209,34 @@ TEST_F(ItemDetailsTest, AQuickSaleOrSalvageWhoseLastWriteFailsLeavesTheSavesAsTh
     FailOn("Before Insert On AccountResource");
     EXPECT_THROW(grid.SalvageItem(ring), SqlError);
     EXPECT_EQ(Where(*ring), "1/0");
+}
+
+// Buying, equipping, selling and salvaging, each cut off after every number of its writes in turn. A popup that failed
+// is closed, and the next try opens another.
+TEST_F(ItemDetailsTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
+    const auto cut = [&](Mode mode, const std::shared_ptr<ItemDTO>& item, void (UIItemDetailsPopup::*press)()) {
+        return CutAtEachWrite([&] {
+            UIItemDetailsPopup& popup = Open(mode, item);
+            try {
+                (popup.*press)();
+            } catch (...) {
+                popup.CloseButtonClicked(false);
+                Step();
+                throw;
+            }
+        });
+    };
+    AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 1'000'000);
+    const auto wares = GameGlobalData::GenerateItem(*GameGlobalData::ItemTemplates.at(0));
+    GameGlobalData::CurrentShopItems.push_back(
+        std::make_shared<CharacterShopItemsDTO>(CharacterShopItemsDTO{Hero.BaseData->ID, {wares}}));
+    EXPECT_GE(cut(Mode::Shop, wares, &UIItemDetailsPopup::BuySellButtonClicked), 2);
+    EXPECT_GE(cut(Mode::BagCharacter, GiveItem("Bronze Broadsword"), &UIItemDetailsPopup::EquipButtonClicked), 2);
+
+    const auto ring = GiveItem("Amber Band");
+    Enchant(*ring, 1);
+    EXPECT_GE(cut(Mode::BagShop, ring, &UIItemDetailsPopup::BuySellButtonClicked), 2);
+    EXPECT_GE(cut(Mode::BagCharacter, GiveItem("Amber Band"), &UIItemDetailsPopup::SalvageYesClicked), 2);
 }
 
 TEST_F(ItemDetailsTest, AStartingWeaponPreviewsNothingAndStillYields) {

@@ -1,6 +1,7 @@
 #include "engine/storage/Database.h"
 #include "props/LootContainer.h"
 #include "support/SoundLog.h"
+#include "support/WriteCuts.h"
 #include "ui/items/ItemsTest.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/grid/UIItemSlot.h"
@@ -81,6 +82,21 @@ TEST_F(LootWindowTest, TakeAllIsOneChangeOfTheSaves) {
     EXPECT_THROW(window.TakeAllButtonClicked(), SqlError);
     EXPECT_EQ(ItemRows(), 1);
     EXPECT_EQ(Sql("Select count(*) From AccountResource Where ResourceID In (3, 4)"), "0");
+}
+
+TEST_F(LootWindowTest, TakeAllCutOffAtAnyWriteLeavesTheSavesAsBefore) {
+    Fill(2, 2);
+    const auto takeAll = [&] {
+        UILootContainerPopup& window = Open();
+        try {
+            window.TakeAllButtonClicked();
+        } catch (...) {
+            window.CloseButtonClicked(false);
+            Step();
+            throw;
+        }
+    };
+    EXPECT_GE(CutAtEachWrite(takeAll), 3);
 }
 
 TEST_F(LootWindowTest, AnEmptiedRoomContainerAdvancesASuppliesQuestOnceAndGoes) {

@@ -4,6 +4,7 @@ namespace playtest {
 
 std::vector<Benchmark> AllBenchmarks() {
     std::vector<Benchmark> benchmarks;
+    benchmarks.push_back({"arena", MeasureArena});
     benchmarks.push_back({"fight", MeasureFight});
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
@@ -13,6 +14,7 @@ std::vector<Benchmark> AllBenchmarks() {
     benchmarks.push_back({YARDSTICK, MeasurePlainPass});
     benchmarks.push_back({"room_change", MeasureRoomChange});
     benchmarks.push_back({"title", MeasureTitle});
+    benchmarks.push_back({"town", MeasureTown});
     benchmarks.push_back({"window_open", MeasureWindowOpen});
     return benchmarks;
 }

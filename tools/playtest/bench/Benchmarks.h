@@ -31,6 +31,10 @@ void MeasureMemory(Driver& driver);
 void MeasurePlainPass(Driver& driver);
 /// The slowest frame of walking through a doorway into the next room.
 void MeasureRoomChange(Driver& driver);
+/// The first room of Stone Hall, its townsfolk idling and its fires burning, with the HUD over it.
+void MeasureTown(Driver& driver);
+/// The first round of the arena, its enemies upon the hero, with the HUD over it.
+void MeasureArena(Driver& driver);
 void MeasureTitle(Driver& driver);
 /// The slowest frame of opening the shop with a full bag.
 void MeasureWindowOpen(Driver& driver);

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "playtest/bench/Benchmarks.h"
 
@@ -8,10 +9,19 @@ void MeasureTitle(Driver& driver) {
     driver.Launch();
     driver.Until("the title", [] { return Scene::Name() == "TitleScene"; });
     PlayAndDraw(driver);
-    Timings timings;
-    for (int frame = 0; frame < FRAMES; ++frame)
-        timings.Measure([&] { PlayAndDraw(driver); });
-    Report("title_frame_ms", timings.Median());
+    Timings frames;
+    Timings passes;
+    // A plain pass beside each frame, so that the ratio of the two medians holds even while other work on the machine
+    // comes and goes.
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        frames.Measure([&] { PlayAndDraw(driver); });
+        passes.Measure([] {
+            Renderer::DrawPlainPass();
+            Renderer::Finish();
+        });
+    }
+    Report("title_frame_ms", frames.Median());
+    Report("title_frame_plain_passes", frames.Median() / passes.Median());
 }
 
 } // namespace playtest

@@ -3,6 +3,7 @@
 #include "combat/hero/SkillCasterPlayer.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Template.h"
+#include "playtest/Onlooker.h"
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
 #include "playtest/steps/Steps.h"
@@ -90,9 +91,30 @@ void Spar(Driver& driver, const Arguments& with) {
     fmt::print("{}: {} of {} health taken\n", file, ENEMY_HEALTH - enemy.CurrentHealth(), ENEMY_HEALTH);
 }
 
+/// brawl "TEXT" SECONDS: fights as a player would, by keys alone, until the text is on the screen: locks on to an
+/// enemy when none is locked, walks up to it, and strikes. Fails when the text has not come in time.
+void Brawl(Driver& driver, const Arguments& with) {
+    constexpr double LOOK_EVERY_SECONDS = 0.25;
+    constexpr float STRIKING_DISTANCE = 2.2f;
+    const std::string text = with.Text(0);
+    const double patience = with.Number(1, Driver::USUAL_PATIENCE_SECONDS);
+    for (double waited = 0; !Onlooker::SeesText(text); waited += LOOK_EVERY_SECONDS) {
+        if (waited > patience)
+            throw Failure(fmt::format("fought {} s in vain for \"{}\"", patience, text));
+        const Player* hero = Player::Find();
+        const EnemyAI* foe = hero ? hero->LockTargetEnemy() : nullptr;
+        if (hero && !foe)
+            driver.Press("Tab");
+        const bool isFar =
+            foe && glm::distance(Flat(foe->GetNode().Position()), Flat(hero->GetNode().Position())) > STRIKING_DISTANCE;
+        driver.Press(isFar ? "W" : "Space", LOOK_EVERY_SECONDS);
+    }
+}
+
 } // namespace
 
 void AddFightSteps(Steps& steps) {
+    steps["brawl"] = Brawl;
     steps["spar"] = Spar;
 }
 

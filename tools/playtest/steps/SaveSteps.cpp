@@ -2,6 +2,7 @@
 #include "data/GameDataManager.h"
 #include "playtest/SaveSetup.h"
 #include "playtest/steps/Steps.h"
+#include "state/AdventureProgressManager.h"
 
 namespace playtest {
 
@@ -25,6 +26,14 @@ void GiveResource(Driver&, const Arguments& arguments) {
     SaveSetup::LoadGameData();
     const auto resource = RequireRecord(GameGlobalData::Resource, &ResourceDTO::ResourceSprite, arguments.Text(0));
     AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RoundToInt(arguments.Number(1)));
+}
+
+/// What the last visit to the arena won, to be paid out on the start screen.
+void GiveArenaReward(Driver&, const Arguments& arguments) {
+    SaveSetup::LoadGameData();
+    const auto resource = RequireRecord(GameGlobalData::Resource, &ResourceDTO::ResourceSprite, arguments.Text(0));
+    AdventureProgressManager::ArenaReward.push_back(
+        GameGlobalData::MakeResourceAmount(resource->ID, RoundToInt(arguments.Number(1))));
 }
 
 /// The hero is counted from 1, in the order of the start screen.
@@ -54,6 +63,7 @@ void AddSaveSteps(Steps& steps) {
     steps["give worn"] = std::bind_front(GiveItems, Location::Equipment);
     steps["give stash"] = std::bind_front(GiveItems, Location::Stash);
     steps["give resource"] = GiveResource;
+    steps["give arena reward"] = GiveArenaReward;
     steps["slay"] = SlayHero;
     steps["sql"] = ChangeSaves;
     steps["expect sql"] = ExpectSql;

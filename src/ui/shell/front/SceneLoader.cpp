@@ -25,3 +25,9 @@ Routine SceneLoader::Load() {
     if (!GameGlobals::SceneToLoad.empty())
         Scene::Load(GameGlobals::SceneToLoad);
 }
+
+Routine SceneLoader::LoadNewScene() {
+    Scene::LoadInBackground(GameGlobals::SceneToLoad);
+    while (Scene::IsLoading())
+        co_await Wait::NextFrame();
+}

@@ -9,4 +9,7 @@ public:
 
 private:
     Routine Load();
+    /// The other way to open the next scene: read on another thread while this one plays on. Kept for a loading
+    /// scene that shows its progress; the game opens the next scene at once.
+    Routine LoadNewScene();
 };

@@ -241,6 +241,8 @@ void UIStartScreen::DismissYesClicked() {
                   [this](const auto& stock) { return stock->CharacterID == _selectedCharacterID; });
     GameDataManager::Instance->DismissCharacter(_selectedCharacterID);
     GameDataManager::Instance->ReloadData();
+    // The lists are new, and the hero they held is gone: nobody is the playing hero until one is chosen.
+    GameGlobalData::CurrentCharacter.Reset();
     _selectedCharacterID.clear();
     Refresh();
 }
