@@ -82,8 +82,9 @@ void StartFight(Driver& driver) {
     Input::Send(ControlEvent{"Space", true});
 }
 
-/// Times frames of the fight; the hero does not fall, so that every frame is one of the fight.
-Timings TimeFight(const std::function<void()>& frame) {
+/// Times frames of the fight; the hero does not fall, so that every frame is one of the fight. With `passes`, a plain
+/// pass is timed beside each frame, so that their ratio holds while other work on the machine comes and goes.
+Timings TimeFight(const std::function<void()>& frame, Timings* passes = nullptr) {
     constexpr int WARM_UP_FRAMES = 30;
     constexpr int FRAMES = 300;
     CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
@@ -93,6 +94,8 @@ Timings TimeFight(const std::function<void()>& frame) {
     for (int i = 0; i < FRAMES; ++i) {
         record.SetCurrentHealth(record.MaxHealth());
         timings.Measure(frame);
+        if (passes)
+            passes->Measure(DrawPlainPass);
     }
     Input::Send(ControlEvent{"Space", false});
     return timings;
@@ -102,9 +105,12 @@ Timings TimeFight(const std::function<void()>& frame) {
 
 void MeasureFight(Driver& driver) {
     StartFight(driver);
-    const Timings timings = TimeFight([&] { PlayAndDraw(driver); });
-    Report("fight_frame_ms", timings.Median());
-    Report("fight_frame_p99_ms", timings.Percentile(0.99));
+    Timings passes;
+    const Timings frames = TimeFight([&] { PlayAndDraw(driver); }, &passes);
+    Report("fight_frame_ms", frames.Median());
+    Report("fight_frame_p99_ms", frames.Percentile(0.99));
+    Report("fight_frame_plain_passes", frames.Median() / passes.Median());
+    Report("fight_frame_p99_plain_passes", frames.Percentile(0.99) / passes.Median());
 }
 
 void MeasureLogicFrame(Driver& driver) {
