@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 
@@ -101,6 +102,7 @@ void Scene::FinishLoad() {
     const auto scene = Templates::Build(request->Name, request->File.get());
     DestroyChildren(Root());
     Assets::ReleaseUnused();
+    Memory::HandBackFreed();
     currentName = scene->Name();
     request.reset();
     scene->Instantiate();

@@ -3,6 +3,7 @@
 #include "combat/enemy/EnemyAI.h"
 #include "combat/enemy/EnemyBase.h"
 #include "combat/hero/Player.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/physics/CharacterMover.h"
@@ -72,6 +73,8 @@ void EnvironmentDungeonMovementManager::OnCreate() {
 
 void EnvironmentDungeonMovementManager::OnFirstFrame() {
     LevelGenerator->GenerateLevel();
+    // Building the rooms frees far more than a frame does: the pieces that the bake merged, and their copies.
+    Memory::HandBackFreed();
     PlayerMapPosition = LevelGenerator->PlayerStartMapPosition;
     SetActiveRoom();
     ShowMessage(AdventureProgressManager::GetCurrentAreaName() + " - Level " +

@@ -34,6 +34,11 @@ void PlayAndDraw(Driver& driver) {
     Renderer::Finish();
 }
 
+void DrawPlainPass() {
+    Renderer::DrawPlainPass();
+    Renderer::Finish();
+}
+
 void RunBenchmarks(const Settings& settings, const std::string& only) {
     for (const Benchmark& benchmark : AllBenchmarks()) {
         if (benchmark.Name == YARDSTICK || benchmark.Name.find(only) != std::string::npos) {

@@ -28,6 +28,8 @@ void Report(std::string_view name, double value);
 
 /// One whole frame: the game's step, and its picture drawn to the last pixel.
 void PlayAndDraw(Driver& driver);
+/// The yardstick: a clear, one textured full-screen pass, and a finish.
+void DrawPlainPass();
 
 /// Runs the benchmarks whose names hold `only`, each on a new game.
 void RunBenchmarks(const Settings& settings, const std::string& only);

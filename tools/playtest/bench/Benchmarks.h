@@ -24,7 +24,13 @@ void MeasureLaunch(Driver& driver);
 void MeasureFight(Driver& driver);
 /// Building the rooms of the largest level.
 void BenchLevelBuild(Driver& driver);
+/// The same fight as `MeasureFight`, stepped without drawing.
+void MeasureLogicFrame(Driver& driver);
+/// The peak of the process's memory over sixty level loads, and how much it grew from the tenth to the last.
+void MeasureMemory(Driver& driver);
 void MeasurePlainPass(Driver& driver);
+/// The slowest frame of walking through a doorway into the next room.
+void MeasureRoomChange(Driver& driver);
 /// The first room of Stone Hall, its townsfolk idling and its fires burning, with the HUD over it.
 void MeasureTown(Driver& driver);
 /// The first round of the arena, its enemies upon the hero, with the HUD over it.

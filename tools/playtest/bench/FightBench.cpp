@@ -64,11 +64,8 @@ void GatherFoes(EnvironmentDungeonRoom& room, Player& hero) {
     hero.PopulateRoomEnemies(room.Enemies);
 }
 
-} // namespace
-
-void MeasureFight(Driver& driver) {
-    constexpr int WARM_UP_FRAMES = 30;
-    constexpr int FRAMES = 300;
+/// The hero of level 30 in the fifth level of the Prison, holding his blow down against three enemies.
+void StartFight(Driver& driver) {
     constexpr int SEED_WITH_FULL_ROOMS = 3;
     driver.Launch(std::string(SceneFlow::START_SCREEN));
     driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
@@ -81,21 +78,44 @@ void MeasureFight(Driver& driver) {
     driver.Until("the dungeon", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
     driver.Step(2);
 
-    Player& hero = *Player::Find();
-    GatherFoes(EnterFightingRoom(*EnvironmentDungeonMovementManager::Find()), hero);
+    GatherFoes(EnterFightingRoom(*EnvironmentDungeonMovementManager::Find()), *Player::Find());
     Input::Send(ControlEvent{"Space", true});
-    // The hero does not fall, so that every frame is one of the fight.
+}
+
+/// Times frames of the fight; the hero does not fall, so that every frame is one of the fight. With `passes`, a plain
+/// pass is timed beside each frame, so that their ratio holds while other work on the machine comes and goes.
+Timings TimeFight(const std::function<void()>& frame, Timings* passes = nullptr) {
+    constexpr int WARM_UP_FRAMES = 30;
+    constexpr int FRAMES = 300;
     CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
-        PlayAndDraw(driver);
+    for (int i = 0; i < WARM_UP_FRAMES; ++i)
+        frame();
     Timings timings;
-    for (int frame = 0; frame < FRAMES; ++frame) {
+    for (int i = 0; i < FRAMES; ++i) {
         record.SetCurrentHealth(record.MaxHealth());
-        timings.Measure([&] { PlayAndDraw(driver); });
+        timings.Measure(frame);
+        if (passes)
+            passes->Measure(DrawPlainPass);
     }
     Input::Send(ControlEvent{"Space", false});
-    Report("fight_frame_ms", timings.Median());
-    Report("fight_frame_p99_ms", timings.Percentile(0.99));
+    return timings;
+}
+
+} // namespace
+
+void MeasureFight(Driver& driver) {
+    StartFight(driver);
+    Timings passes;
+    const Timings frames = TimeFight([&] { PlayAndDraw(driver); }, &passes);
+    Report("fight_frame_ms", frames.Median());
+    Report("fight_frame_p99_ms", frames.Percentile(0.99));
+    Report("fight_frame_plain_passes", frames.Median() / passes.Median());
+    Report("fight_frame_p99_plain_passes", frames.Percentile(0.99) / passes.Median());
+}
+
+void MeasureLogicFrame(Driver& driver) {
+    StartFight(driver);
+    Report("logic_frame_ms", TimeFight([&] { driver.Step(); }).Median());
 }
 
 } // namespace playtest

@@ -1,4 +1,3 @@
-#include "engine/render/Renderer.h"
 #include "playtest/bench/Benchmarks.h"
 
 namespace playtest {
@@ -8,10 +7,7 @@ void MeasurePlainPass(Driver& driver) {
     PlayAndDraw(driver);
     Timings timings;
     for (int i = 0; i < PASSES; ++i) {
-        timings.Measure([] {
-            Renderer::DrawPlainPass();
-            Renderer::Finish();
-        });
+        timings.Measure(DrawPlainPass);
     }
     Report("plain_pass_ms", timings.Median());
 }

@@ -1,4 +1,3 @@
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "playtest/bench/Benchmarks.h"
 
@@ -15,10 +14,7 @@ void MeasureTitle(Driver& driver) {
     // comes and goes.
     for (int frame = 0; frame < FRAMES; ++frame) {
         frames.Measure([&] { PlayAndDraw(driver); });
-        passes.Measure([] {
-            Renderer::DrawPlainPass();
-            Renderer::Finish();
-        });
+        passes.Measure(DrawPlainPass);
     }
     Report("title_frame_ms", frames.Median());
     Report("title_frame_plain_passes", frames.Median() / passes.Median());
