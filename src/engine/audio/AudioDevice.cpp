@@ -104,6 +104,6 @@ void AudioDevice::UpdateMusic(float gain, bool isPaused) {
     if (!_nextMusic || Mix_PlayingMusic())
         return;
     Mix_Music* decoder = Decoded(Mix_LoadMUS_RW(Reader(_nextMusic->_encoded), SDL_TRUE), _nextMusic->_path);
-    _stream.reset(new Stream{std::move(_nextMusic), {decoder, Mix_FreeMusic}});
+    _stream = std::make_unique<Stream>(Stream{std::move(_nextMusic), {decoder, Mix_FreeMusic}});
     Mix_PlayMusic(decoder, FOR_EVER);
 }

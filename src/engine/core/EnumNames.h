@@ -30,9 +30,3 @@ constexpr auto NamesOfValues(std::index_sequence<Values...>) {
 /// The names by value; empty where a value has none.
 template <class Enum>
 inline constexpr auto ENUM_NAMES = detail::NamesOfValues<Enum>(std::make_index_sequence<detail::NAMED_ENUM_VALUES>());
-
-template <class Enum>
-constexpr std::string_view EnumName(Enum value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < ENUM_NAMES<Enum>.size() ? ENUM_NAMES<Enum>[index] : std::string_view();
-}

@@ -25,7 +25,6 @@ struct TimeSpan {
     }
 
     double TotalSeconds() const { return static_cast<double>(Ticks) / LocalClock::TICKS_PER_SECOND; }
-    double TotalMinutes() const { return static_cast<double>(Ticks) / LocalClock::TICKS_PER_MINUTE; }
     int Hours() const { return static_cast<int>(Ticks / LocalClock::TICKS_PER_HOUR % 24); }
     int Minutes() const { return static_cast<int>(Ticks / LocalClock::TICKS_PER_MINUTE % 60); }
     int Seconds() const { return static_cast<int>(Ticks / LocalClock::TICKS_PER_SECOND % 60); }

@@ -89,10 +89,6 @@ void Input::UseUp(std::string_view button) {
     }
 }
 
-bool Input::HasButton(std::string_view button) {
-    return state.Buttons.contains(button);
-}
-
 bool Input::IsHeld(std::string_view control) {
     return state.Down.contains(control) || WasPressed(control);
 }
@@ -109,10 +105,6 @@ Vec2 Input::RightStick() {
     const Vec2 keys(IsButtonHeld("TurnRightButton") - IsButtonHeld("TurnLeftButton"),
                     (IsButtonHeld("LookUpButton") - IsButtonHeld("LookDownButton")) * KEYBOARD_PITCH);
     return keys != Vec2(0) ? keys : state.Sticks[1];
-}
-
-bool Input::WasAnyPadButtonPressed() {
-    return std::ranges::any_of(state.Pressed, ControlNames::IsOfPad);
 }
 
 const std::vector<FingerEvent>& Input::FingerEvents() {

@@ -13,7 +13,6 @@ public:
     static bool WasButtonPressed(std::string_view button);
     /// Its controls count as let go until they are pressed anew, so that one press does only one thing.
     static void UseUp(std::string_view button);
-    static bool HasButton(std::string_view button);
     static bool IsHeld(std::string_view control);
     static bool WasPressed(std::string_view control);
 
@@ -21,8 +20,6 @@ public:
     static Vec2 LeftStick();
     /// The buttons for turning and for looking up and down push it too.
     static Vec2 RightStick();
-    /// A gamepad's button went down in this frame.
-    static bool WasAnyPadButtonPressed();
 
     /// What the fingers did since the last frame, in order.
     static const std::vector<FingerEvent>& FingerEvents();

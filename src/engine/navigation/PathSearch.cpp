@@ -51,7 +51,7 @@ PathSearch::Cell PathSearch::Explore(Cell start, Cell goal) {
         const Cell cell = _grid.CellOf(index);
         if (CostBetween(cell, goal) < CostBetween(nearest, goal))
             nearest = cell;
-        for (const Cell step : NEIGHBOURS)
+        for (const Cell& step : NEIGHBOURS)
             if (_grid.CanStep(cell, cell + step))
                 Reach(cell + step, _visits[index].Cost + CostBetween(cell, cell + step), index, goal);
     }

@@ -30,7 +30,6 @@ public:
 
     /// How it really moved in the last move.
     const Vec3& Velocity() const { return _velocity; }
-    bool IsGrounded() const { return _isGrounded; }
 
 private:
     struct Push {

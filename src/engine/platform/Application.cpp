@@ -119,7 +119,6 @@ void Application::Resize(glm::ivec2 size) {
 
 void Application::OpenDisplay(Display::Mode mode) {
     _display = std::make_unique<Display>(_options.Title, Screen::Size(), mode);
-    Screen::SetCanDraw(true);
     Renderer::Start();
 }
 
@@ -130,7 +129,6 @@ void Application::ShutDown() {
     GlyphAtlas::Clear();
     Renderer::Stop();
     Assets::SetFolders({});
-    Screen::SetCanDraw(false);
     _display.reset();
 }
 

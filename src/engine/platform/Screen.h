@@ -25,9 +25,6 @@ public:
     /// The part that no notch or rounded corner hides.
     static Area SafeArea() { return {_insets.Min, Vec2(_size) - _insets.Max}; }
 
-    /// There is an OpenGL context to draw with.
-    static bool CanDraw() { return _canDraw; }
-
     static void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     static int TargetFrameRate() { return _targetFrameRate; }
     static void SetSleepAllowed(bool isAllowed) { _isSleepAllowed = isAllowed; }
@@ -35,7 +32,6 @@ public:
 
     // For the platform, and for whatever plays in its place.
     static void SetSize(glm::ivec2 size) { _size = size; }
-    static void SetCanDraw(bool canDraw) { _canDraw = canDraw; }
     static void SetSafeInsets(Vec2 leftAndBottom, Vec2 rightAndTop) { _insets = {leftAndBottom, rightAndTop}; }
 
 private:
@@ -44,7 +40,6 @@ private:
     static inline glm::ivec2 _size{1};
     static inline float _resolutionShare = 1;
     static Area _insets;
-    static inline bool _canDraw = false;
     static inline int _targetFrameRate = USUAL_FRAME_RATE;
     static inline bool _isSleepAllowed = true;
 };

@@ -27,8 +27,6 @@ public:
 
     /// Takes its own copy of a material and returns it. A Dissolve is laid over the model's materials.
     ::Material& TakeMaterial(const ::Material& material);
-    /// Back to the materials that it was made with.
-    void DropMaterial() { _ownMaterial.reset(); }
 
     /// Lights the whole model up, fading over the time given.
     void Flash(const Color& color, float seconds);

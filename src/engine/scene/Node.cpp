@@ -118,14 +118,6 @@ std::size_t Node::SiblingIndex() const {
     return std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin();
 }
 
-void Node::SetSiblingIndex(std::size_t index) {
-    if (Node* parent = _parent) {
-        auto self = Detach();
-        _parent = parent;
-        parent->_children.insert(parent->_children.begin() + std::min(index, parent->ChildCount()), std::move(self));
-    }
-}
-
 Node* Node::Find(std::string_view path) const {
     if (path.empty())
         return const_cast<Node*>(this);

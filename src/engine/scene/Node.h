@@ -59,7 +59,6 @@ public:
     /// A snapshot, safe to walk while children come and go.
     std::vector<Node*> Children() const;
     std::size_t SiblingIndex() const;
-    void SetSiblingIndex(std::size_t index);
 
     /// By a path of names, "." and "..", where "**" stands for any number of levels: "Body/Head", "../**/Title".
     Node* Find(std::string_view path) const;

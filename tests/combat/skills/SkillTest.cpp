@@ -213,6 +213,33 @@ TEST_F(SkillTest, AVolleyFansOutAndItsArrowsStrikeTheTarget) {
     EXPECT_TRUE(RunUntil([&] { return brute.CurrentHealth() < 1000; }, 1.5));
 }
 
+TEST_F(SkillTest, ALockedBowHitsAnEnemyAtTheHerosFeet) {
+    GiveItem("Ashwood Shortbow", GameGlobals::ItemLocationDictionary::Equipment);
+    Avatar->SwitchWeapon();
+    ChooseSkill(BasicAttack());
+    Avatar->GetNode().GetComponentInChildren<EnemyCollider>(Search::All)->GetNode().SetActive(true);
+    struct Case {
+        const char* Enemy;
+        float Distance;
+    };
+    for (const Case& close :
+         {Case{"GaolRat", 1.7f}, Case{"Brute", 1.7f}, Case{"Flagellant", 1.0f}, Case{"GaolRat", 0.8f}}) {
+        SCOPED_TRACE(fmt::format("{} at {} m", close.Enemy, close.Distance));
+        EnemyAI& enemy = AddEnemy(close.Enemy, {0, 0, close.Distance}, 1000, 1);
+        Avatar->PopulateRoomEnemies({enemy.GetNode()});
+        enemy.ActivateAIFightMode();
+        Step(2);
+        Avatar->LockUnlockEnemy();
+        ASSERT_EQ(Avatar->LockTargetEnemy(), &enemy);
+        Avatar->StartAttacking();
+        EXPECT_TRUE(RunUntil([&] { return enemy.CurrentHealth() < 1000; }, 4));
+        Avatar->StopAttacking();
+        Avatar->LockUnlockEnemy();
+        enemy.GetNode().DestroyNow();
+        Step(2);
+    }
+}
+
 TEST_F(SkillTest, AnEnemysShotFliesToTheHeroAndHurtsHim) {
     EnemyAI& arbalist = AddEnemy("Arbalist", {0, 0, 7}, 1000, 30);
     Step();

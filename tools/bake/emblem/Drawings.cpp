@@ -46,16 +46,29 @@ bool IsIntact(const fs::path& archive) {
     return Take(g_compute_checksum_for_data(G_CHECKSUM_SHA256, data, bytes.size())) == ARCHIVE_SHA256;
 }
 
-void Fetch(const fs::path& archive) {
-    static std::mutex oneAtATime;
-    const std::scoped_lock lock(oneAtATime);
-    if (IsIntact(archive))
-        return;
+void Download(const fs::path& archive) {
     const TemporaryFolder folder;
     Run(folder.Path(), {"npm", "pack", "--loglevel=error", "--ignore-scripts", PACKAGE});
     if (!IsIntact(folder.Path() / ARCHIVE))
         throw FatalError(fmt::format("{} does not have the expected SHA-256", PACKAGE));
     WriteFile(archive, ReadFile(folder.Path() / ARCHIVE));
+}
+
+void Fetch(const fs::path& archive) {
+    static std::mutex oneAtATime;
+    // Every emblem file asks; after one failure the others are told the same at once, not after another download.
+    static std::string failure;
+    const std::scoped_lock lock(oneAtATime);
+    if (!failure.empty())
+        throw FatalError(failure);
+    if (IsIntact(archive))
+        return;
+    try {
+        Download(archive);
+    } catch (const FatalError& error) {
+        failure = error.what();
+        throw;
+    }
 }
 
 } // namespace

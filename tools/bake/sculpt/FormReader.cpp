@@ -64,7 +64,7 @@ Forms ReadLimb(const DataNode& node, const Setting& setting) {
     const std::vector<Vec4> points = isCurved ? Curved(path.Points) : path.Points;
     Forms forms{{}, 0};
     for (std::size_t index = 0; index + 1 < points.size(); ++index) {
-        const Vec4 from = points[index], to = points[index + 1];
+        const Vec4 &from = points[index], &to = points[index + 1];
         forms.Parts.push_back({Limb(from, to), path.Bones[isCurved ? index / CURVE_STEPS : index]});
         forms.Thinnest = std::max({forms.Thinnest, from.w, to.w});
     }

@@ -24,7 +24,7 @@ float OutlineDistance(const std::vector<glm::vec2>& outline, glm::vec2 point, bo
     bool inside = false;
     for (std::size_t corner = closed ? 0 : 1; corner < outline.size(); ++corner) {
         const glm::vec2 from = corner == 0 ? outline.back() : outline[corner - 1];
-        const glm::vec2 to = outline[corner];
+        const glm::vec2& to = outline[corner];
         const glm::vec2 away = FromSegment(point, from, to);
         nearest = std::min(nearest, glm::dot(away, away));
         if ((from.y > point.y) != (to.y > point.y) &&
@@ -112,7 +112,7 @@ float Lathe::Distance(glm::vec3 point) const {
 Bounds Lathe::Measure() const {
     const float toCorner = Sides > 0 ? 1 / std::cos(glm::pi<float>() / static_cast<float>(Sides)) : 1;
     Bounds bounds;
-    for (const glm::vec2 corner : Outline) {
+    for (const glm::vec2& corner : Outline) {
         const float radius = corner.x * toCorner + Pleats.Depth;
         bounds.Include({radius, corner.y, radius});
         bounds.Include({-radius, corner.y, -radius});
@@ -136,7 +136,7 @@ float Plate::Distance(glm::vec3 point) const {
 
 Bounds Plate::Measure() const {
     Bounds bounds;
-    for (const glm::vec2 corner : Outline) {
+    for (const glm::vec2& corner : Outline) {
         bounds.Include({corner, 0});
         bounds.Include({corner, Bend.x * corner.x * corner.x});
         bounds.Include({corner, Bend.y * corner.y * corner.y});
@@ -160,7 +160,7 @@ float Web::Distance(glm::vec3 point) const {
 
 Bounds Web::Measure() const {
     Bounds bounds;
-    for (const glm::vec3 corner : Corners) {
+    for (const glm::vec3& corner : Corners) {
         bounds.Include(corner);
     }
     return Grown(bounds, Thickness);

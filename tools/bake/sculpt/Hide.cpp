@@ -85,7 +85,7 @@ void Emboss(Canvas& canvas) {
             return;
         }
         glm::vec2 rise(0);
-        for (const glm::ivec2 side : SIDES) {
+        for (const glm::ivec2& side : SIDES) {
             const Texel& neighbour = Near(canvas, place + side);
             rise += glm::vec2(side) * (neighbour.Metres > 0 ? neighbour : texel).Look.Height;
         }
@@ -97,7 +97,7 @@ void Emboss(Canvas& canvas) {
 void Spread(Canvas& canvas) {
     std::vector<glm::ivec2> rim;
     const auto growFrom = [&](glm::ivec2 place, std::vector<glm::ivec2>& grown) {
-        for (const glm::ivec2 side : SIDES) {
+        for (const glm::ivec2& side : SIDES) {
             if (Texel& neighbour = Near(canvas, place + side); neighbour.Metres == 0) {
                 neighbour = Near(canvas, place);
                 grown.push_back(place + side);
@@ -109,7 +109,7 @@ void Spread(Canvas& canvas) {
             rim.emplace_back(x, y);
     });
     for (int pass = 0; pass < SPREAD_PASSES; ++pass) {
-        for (const glm::ivec2 place : std::exchange(rim, {}))
+        for (const glm::ivec2& place : std::exchange(rim, {}))
             growFrom(place, rim);
     }
 }

@@ -82,7 +82,7 @@ private:
             }
             const glm::ivec3 u = CornerOffset(1 << (axis + (isInside ? 1 : 2)) % 3);
             const glm::ivec3 v = CornerOffset(1 << (axis + (isInside ? 2 : 1)) % 3);
-            for (const glm::ivec3 voxel : {corner, corner - u, corner - u - v, corner, corner - u - v, corner - v}) {
+            for (const glm::ivec3& voxel : {corner, corner - u, corner - u - v, corner, corner - u - v, corner - v}) {
                 _surface.Indices.push_back(PointOf(voxel));
             }
         }

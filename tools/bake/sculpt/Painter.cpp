@@ -41,7 +41,8 @@ struct Slope {
 Slope SlopeAt(const Field& field, glm::vec3 point, float step) {
     glm::vec3 gradient(0);
     float sum = -4 * field.Distance(point);
-    for (const glm::vec3 way : {glm::vec3(1, 1, 1), glm::vec3(1, -1, -1), glm::vec3(-1, 1, -1), glm::vec3(-1, -1, 1)}) {
+    for (const glm::vec3& way :
+         {glm::vec3(1, 1, 1), glm::vec3(1, -1, -1), glm::vec3(-1, 1, -1), glm::vec3(-1, -1, 1)}) {
         const float distance = field.Distance(point + way * step);
         gradient += way * distance;
         sum += distance;

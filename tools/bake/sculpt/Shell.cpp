@@ -90,7 +90,7 @@ Shell BuildShell(const std::vector<Field>& fields, const std::vector<Bone>& bone
     for (std::size_t piece = 0; piece < fields.size(); ++piece) {
         for (const std::uint32_t index : surfaces[piece].Indices)
             shell.Mesh.Indices.push_back(index + static_cast<std::uint32_t>(exaggerated.size()));
-        for (const glm::vec3 point : surfaces[piece].Points) {
+        for (const glm::vec3& point : surfaces[piece].Points) {
             Vertex& vertex = shell.Mesh.Vertices.emplace_back(Vertex{.Position = point});
             Skin(vertex, fields[piece], bones);
             exaggerated.push_back(Exaggerated(vertex, fields[piece].Source().Detail));

@@ -45,7 +45,7 @@ Sky::Sky(const Primitive& mesh) {
 
 glm::vec3 Sky::Project(const View& view, glm::vec3 point) const {
     const glm::vec3 offset = (point - _center) * _pixelsAMetre;
-    return {glm::dot(offset, view.Right) + VIEW_SIZE / 2, glm::dot(offset, view.Up) + VIEW_SIZE / 2,
+    return {glm::dot(offset, view.Right) + VIEW_SIZE / 2.0f, glm::dot(offset, view.Up) + VIEW_SIZE / 2.0f,
             glm::dot(offset, view.Towards)};
 }
 

@@ -6,6 +6,7 @@
 #include "playtest/Onlooker.h"
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/steps/Steps.h"
 
 #include <fmt/format.h>
@@ -116,6 +117,7 @@ void Brawl(Driver& driver, const Arguments& with) {
 void AddFightSteps(Steps& steps) {
     steps["brawl"] = Brawl;
     steps["spar"] = Spar;
+    steps["play level"] = [](Driver& driver, const Arguments&) { PlayLevel(driver); };
 }
 
 } // namespace playtest
