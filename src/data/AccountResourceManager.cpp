@@ -39,6 +39,8 @@ void ModifyAll(const ResourceAmounts& amounts, int sign) {
 } // namespace
 
 void AccountResourceManager::ModifyAccountResourceByAmount(GameGlobals::ResourceDictionary resourceID, int amount) {
+    // Should the write fail, the amount in memory goes back with it.
+    Transaction transaction = GameDataManager::Instance->BeginTransaction();
     const auto change = GameGlobalData::MakeResourceAmount(resourceID, amount);
     if (const auto held = FindRecord(GameGlobalData::AccountResource, &AccountResourceDTO::ResourceID, resourceID)) {
         held->Amount = Saturate(std::int64_t{held->Amount} + amount);
@@ -50,6 +52,7 @@ void AccountResourceManager::ModifyAccountResourceByAmount(GameGlobals::Resource
         GameGlobalData::AccountResourceComplete.push_back(change);
         GameDataManager::Instance->SaveNewAccountResource(*change);
     }
+    transaction.Commit();
 }
 
 void AccountResourceManager::Credit(const ResourceAmounts& amounts) {

@@ -265,16 +265,21 @@ void CurrentCharacterData::GainExp(int expAmount) {
     transaction.Commit();
 }
 
+// Each of these changes the record in a transaction of its own, so that a failed write takes the change back.
 void CurrentCharacterData::Die() {
+    Transaction transaction = GameDataManager::Instance->BeginTransaction();
     BaseData->IsDead = true;
     BaseData->LastDeadTimeTicks = LocalClock::Ticks();
     GameDataManager::Instance->SaveCharacterData(*BaseData);
+    transaction.Commit();
 }
 
 void CurrentCharacterData::Revive() {
+    Transaction transaction = GameDataManager::Instance->BeginTransaction();
     BaseData->IsDead = false;
     BaseData->LastDeadTimeTicks = 0;
     GameDataManager::Instance->SaveCharacterData(*BaseData);
+    transaction.Commit();
 }
 
 void CurrentCharacterData::QuestProgress(float progressAmount) {

@@ -133,6 +133,15 @@ TEST_F(Saves, CreatingAHeroCutOffAtAnyWriteLeavesTheSavesAsBefore) {
     EXPECT_GE(CutAtEachWrite([&] { RecruitHero("Portrait2", *mage, "Cut"); }), 3);
 }
 
+// Single writes too: the memory must not keep what the files refused.
+TEST_F(Saves, AResourceOrADeathCutOffLeavesMemoryAndFilesAsBefore) {
+    EXPECT_EQ(
+        CutAtEachWrite([] { AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 5); }), 1);
+    EXPECT_EQ(CutAtEachWrite([&] { Hero.Die(); }), 1);
+    EXPECT_TRUE(Hero.BaseData->IsDead);
+    EXPECT_EQ(CutAtEachWrite([&] { Hero.Revive(); }), 1);
+}
+
 TEST_F(Saves, AProcessKilledInsideATransactionLeavesNoneOfIt) {
     const auto dieHalfWay = [&] {
         Transaction transaction = Data().BeginTransaction();

@@ -211,32 +211,29 @@ TEST_F(ItemDetailsTest, AQuickSaleOrSalvageWhoseLastWriteFailsLeavesTheSavesAsTh
     EXPECT_EQ(Where(*ring), "1/0");
 }
 
-// Buying, equipping, selling and salvaging, each cut off after every number of its writes in turn. A popup that failed
-// is closed, and the next try opens another.
+// Buying, equipping, selling and salvaging, each cut off after every number of its writes in turn, and tried again in
+// the same popup.
 TEST_F(ItemDetailsTest, CutOffAtAnyWriteTheSavesAreAsBefore) {
-    const auto cut = [&](Mode mode, const std::shared_ptr<ItemDTO>& item, void (UIItemDetailsPopup::*press)()) {
-        return CutAtEachWrite([&] {
-            UIItemDetailsPopup& popup = Open(mode, item);
-            try {
-                (popup.*press)();
-            } catch (...) {
-                popup.CloseButtonClicked(false);
-                Step();
-                throw;
-            }
-        });
-    };
     AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 1'000'000);
     const auto wares = GameGlobalData::GenerateItem(*GameGlobalData::ItemTemplates.at(0));
     GameGlobalData::CurrentShopItems.push_back(
         std::make_shared<CharacterShopItemsDTO>(CharacterShopItemsDTO{Hero.BaseData->ID, {wares}}));
-    EXPECT_GE(cut(Mode::Shop, wares, &UIItemDetailsPopup::BuySellButtonClicked), 2);
-    EXPECT_GE(cut(Mode::BagCharacter, GiveItem("Bronze Broadsword"), &UIItemDetailsPopup::EquipButtonClicked), 2);
+    UIItemDetailsPopup& buy = Open(Mode::Shop, wares);
+    EXPECT_GE(CutAtEachWrite([&] { buy.BuySellButtonClicked(); }), 2);
+    Step();
+
+    UIItemDetailsPopup& equip = Open(Mode::BagCharacter, GiveItem("Bronze Broadsword"));
+    EXPECT_GE(CutAtEachWrite([&] { equip.EquipButtonClicked(); }), 2);
+    Step();
 
     const auto ring = GiveItem("Amber Band");
     Enchant(*ring, 1);
-    EXPECT_GE(cut(Mode::BagShop, ring, &UIItemDetailsPopup::BuySellButtonClicked), 2);
-    EXPECT_GE(cut(Mode::BagCharacter, GiveItem("Amber Band"), &UIItemDetailsPopup::SalvageYesClicked), 2);
+    UIItemDetailsPopup& sell = Open(Mode::BagShop, ring);
+    EXPECT_GE(CutAtEachWrite([&] { sell.BuySellButtonClicked(); }), 2);
+    Step();
+
+    UIItemDetailsPopup& salvage = Open(Mode::BagCharacter, GiveItem("Amber Band"));
+    EXPECT_GE(CutAtEachWrite([&] { salvage.SalvageYesClicked(); }), 2);
 }
 
 TEST_F(ItemDetailsTest, AStartingWeaponPreviewsNothingAndStillYields) {

@@ -85,18 +85,13 @@ TEST_F(LootWindowTest, TakeAllIsOneChangeOfTheSaves) {
 }
 
 TEST_F(LootWindowTest, TakeAllCutOffAtAnyWriteLeavesTheSavesAsBefore) {
-    Fill(2, 2);
-    const auto takeAll = [&] {
-        UILootContainerPopup& window = Open();
-        try {
-            window.TakeAllButtonClicked();
-        } catch (...) {
-            window.CloseButtonClicked(false);
-            Step();
-            throw;
-        }
-    };
-    EXPECT_GE(CutAtEachWrite(takeAll), 3);
+    LootContainer& loot = Fill(2, 2);
+    UILootContainerPopup& window = Open();
+    EXPECT_GE(CutAtEachWrite([&] {
+                  EXPECT_EQ(loot.CurrentCapacity(), 4) << "a failed try takes nothing out of the container";
+                  window.TakeAllButtonClicked();
+              }),
+              3);
 }
 
 TEST_F(LootWindowTest, AnEmptiedRoomContainerAdvancesASuppliesQuestOnceAndGoes) {

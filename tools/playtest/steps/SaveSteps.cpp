@@ -1,6 +1,7 @@
 #include "data/AccountResourceManager.h"
 #include "data/GameDataManager.h"
 #include "playtest/SaveSetup.h"
+#include "playtest/monkey/SaveAudit.h"
 #include "playtest/steps/Steps.h"
 #include "state/AdventureProgressManager.h"
 
@@ -55,6 +56,15 @@ void ExpectSql(Driver&, const Arguments& arguments) {
         throw Failure("the saves say \"" + result + "\"");
 }
 
+/// What the monkey checks as it plays: the files equal the memory, no amount is negative, no item or slot is taken
+/// twice.
+void ExpectSoundSaves(Driver&, const Arguments&) {
+    std::vector<std::string> faults = SaveAudit::Differences();
+    std::ranges::move(SaveAudit::BrokenRules(), std::back_inserter(faults));
+    if (!faults.empty())
+        throw Failure(fmt::format("the saves are not sound:\n{}", fmt::join(faults, "\n")));
+}
+
 } // namespace
 
 void AddSaveSteps(Steps& steps) {
@@ -67,6 +77,7 @@ void AddSaveSteps(Steps& steps) {
     steps["slay"] = SlayHero;
     steps["sql"] = ChangeSaves;
     steps["expect sql"] = ExpectSql;
+    steps["expect sound saves"] = ExpectSoundSaves;
 }
 
 } // namespace playtest

@@ -16,6 +16,7 @@
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/grid/UIPageButton.h"
 #include "ui/items/skills/UISkillDetailsPopup.h"
+#include "ui/kit/RetryOnFailure.h"
 
 using namespace GameGlobals;
 
@@ -188,6 +189,7 @@ bool UIItemDetailsPopup::BeginAction() {
 void UIItemDetailsPopup::EquipButtonClicked() {
     if (!_canEquipRemove || !BeginAction())
         return;
+    const RetryOnFailure retry(_hasActed);
     CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
     GameDataManager& data = *GameDataManager::Instance;
     Transaction transaction = data.BeginTransaction();
@@ -244,6 +246,7 @@ void UIItemDetailsPopup::AddItemToBag(const std::shared_ptr<ItemDTO>& item) {
 void UIItemDetailsPopup::BuySellButtonClicked() {
     if (!_canBuy || !BeginAction())
         return;
+    const RetryOnFailure retry(_hasActed);
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
     if (Mode == PopupModes::Shop) {
         AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, -Item->BuyPrice());
@@ -279,6 +282,7 @@ void UIItemDetailsPopup::GenerateSalvageResources(const ItemTemplateDTO& itemTem
 void UIItemDetailsPopup::SalvageYesClicked() {
     if (!BeginAction())
         return;
+    const RetryOnFailure retry(_hasActed);
     const auto itemTemplate = GameGlobalData::GetItemTemplate(Item->ItemTemplateID);
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
     if (Mode == PopupModes::Loot) {

@@ -14,6 +14,7 @@
 #include "ui/items/grid/UIItemSlot.h"
 #include "ui/items/resources/UIResourceDetailsPopup.h"
 #include "ui/items/resources/UIResourceSlot.h"
+#include "ui/kit/RetryOnFailure.h"
 #include "ui/kit/UITouchKey.h"
 
 namespace {
@@ -136,14 +137,24 @@ void UILootContainerPopup::ItemResourceDetailsClosed() {
 void UILootContainerPopup::TakeAllButtonClicked() {
     if (!_canTakeAll || std::exchange(_hasTakenAll, true))
         return;
+    const RetryOnFailure retry(_hasTakenAll);
     UISFXPlayer::Instance->PlayEquip();
     LootContainer& container = *SourceLootContainer;
-    Transaction transaction = GameDataManager::Instance->BeginTransaction();
-    for (const auto& resource : container.Resources)
-        AccountResourceManager::ModifyAccountResourceByAmount(resource->ResourceID, resource->Amount);
-    container.Resources.clear();
-    TakeItems();
-    transaction.Commit();
+    // A save that fails takes the hero's side back; the container must not lose what it held either.
+    const RecordList<ItemDTO> itemsBefore = container.Items;
+    const ResourceAmounts resourcesBefore = container.Resources;
+    try {
+        Transaction transaction = GameDataManager::Instance->BeginTransaction();
+        for (const auto& resource : container.Resources)
+            AccountResourceManager::ModifyAccountResourceByAmount(resource->ResourceID, resource->Amount);
+        container.Resources.clear();
+        TakeItems();
+        transaction.Commit();
+    } catch (...) {
+        container.Items = itemsBefore;
+        container.Resources = resourcesBefore;
+        throw;
+    }
     Refresh();
     if (IsContainerEmpty())
         CloseButtonClicked(false);
