@@ -310,6 +310,7 @@ private:
     /// Opens the container in front with the interaction key, and takes all that it holds.
     void TakeLoot(LootContainer& loot) {
         constexpr int FRAMES_TO_OPEN = 10;
+        const Ref<LootContainer> container = loot; // An emptied one is gone once its window closes.
         _hands.Hold({});
         _driver.Press("F");
         _driver.Step(FRAMES_TO_OPEN);
@@ -320,8 +321,8 @@ private:
         if (Onlooker::FindKey("Close"))
             Tap(_driver, "Close");
         _driver.Step(FRAMES_TO_OPEN);
-        if (loot.CurrentCapacity() > 0)
-            PassOver(loot);
+        if (container && container->CurrentCapacity() > 0)
+            PassOver(*container);
         ++Looted;
     }
 
