@@ -107,11 +107,9 @@ void UICraftDetailsPopup::CloseScreen(bool playCloseSound) {
 }
 
 void UICraftDetailsPopup::ShowSkillDetails() {
-    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
-        GameGlobalData::GetSkill(ItemTemplate->BasicSkillID);
+    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *ItemTemplate);
 }
 
 void UICraftDetailsPopup::ShowSetDetails() {
-    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
-        GameGlobalData::GetItemSet(ItemTemplate->ItemSetID);
+    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *ItemTemplate);
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "services/AssetManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/skills/UISkillDetailsPopup.h"
 
 #include <cmath>
 
@@ -113,4 +115,12 @@ void SkillOrSetBox::Show(const ItemTraits& item) const {
     const auto skill = GameGlobalData::GetSkill(item.BasicSkillID);
     SkillNameText->Text = skill->Name;
     SkillImage->Sprite = AssetManager::Instance->Skills.Find(skill->TemplateName).As<SkillTemplate>()->Icon;
+}
+
+void SkillOrSetBox::OpenSkill(const Template<UISkillDetailsPopup>& popup, Canvas* canvas, const ItemTraits& item) {
+    UIWindow::Open(popup, canvas).SkillToDisplay = GameGlobalData::GetSkill(item.BasicSkillID);
+}
+
+void SkillOrSetBox::OpenSet(const Template<UISetDetailsPopup>& popup, Canvas* canvas, const ItemTraits& item) {
+    UIWindow::Open(popup, canvas).SetToDisplay = GameGlobalData::GetItemSet(item.ItemSetID);
 }

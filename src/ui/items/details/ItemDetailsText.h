@@ -2,11 +2,15 @@
 
 #include "data/records/ItemRecords.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 #include <functional>
 
+class Canvas;
 class Image;
 class Label;
+class UISetDetailsPopup;
+class UISkillDetailsPopup;
 
 /// The lines that every window describing an item writes the same way. Each line ends with a line break; colours are
 /// the window's highlight colour unless a line says otherwise.
@@ -41,4 +45,8 @@ struct SkillOrSetBox {
     void Describe(Fields& fields);
     /// Shows one box or neither.
     void Show(const ItemTraits& item) const;
+
+    /// The popups that the two boxes open, over the window that shows them.
+    static void OpenSkill(const Template<UISkillDetailsPopup>& popup, Canvas* canvas, const ItemTraits& item);
+    static void OpenSet(const Template<UISetDetailsPopup>& popup, Canvas* canvas, const ItemTraits& item);
 };

@@ -320,13 +320,11 @@ void UIItemDetailsPopup::EnchantPopupClosed() {
 }
 
 void UIItemDetailsPopup::ShowSkillDetails() {
-    UISkillDetailsPopup& popup = UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas());
-    popup.SkillToDisplay = GameGlobalData::GetSkill(Item->BasicSkillID);
+    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *Item);
 }
 
 void UIItemDetailsPopup::ShowSetDetails() {
-    UISetDetailsPopup& popup = UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas());
-    popup.SetToDisplay = GameGlobalData::GetItemSet(Item->ItemSetID);
+    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *Item);
 }
 
 void UIItemDetailsPopup::CloseButtonClicked(bool playCloseSound) {

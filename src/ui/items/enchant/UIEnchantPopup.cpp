@@ -178,11 +178,9 @@ void UIEnchantPopup::CloseScreen(bool playCloseSound) {
 }
 
 void UIEnchantPopup::ShowSkillDetails() {
-    UIWindow::Open(SkillDetailsPopupPrefab, ThisCanvas()).SkillToDisplay =
-        GameGlobalData::GetSkill(ItemToEnchant->BasicSkillID);
+    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *ItemToEnchant);
 }
 
 void UIEnchantPopup::ShowSetDetails() {
-    UIWindow::Open(SetDetailsPopupPrefab, ThisCanvas()).SetToDisplay =
-        GameGlobalData::GetItemSet(ItemToEnchant->ItemSetID);
+    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *ItemToEnchant);
 }
