@@ -48,6 +48,10 @@ protected:
     void Close() { Close(Event<>()); }
     /// The close sound, then Close.
     void CloseWithSound(const Event<>& closed);
+    /// For the close handlers that designer data calls with or without the sound.
+    void CloseWithSoundIf(bool playCloseSound, const Event<>& closed) {
+        playCloseSound ? CloseWithSound(closed) : Close(closed);
+    }
 
     virtual bool OpensSilently() const { return false; }
 

@@ -100,10 +100,7 @@ void UICraftDetailsPopup::CraftClicked() {
 }
 
 void UICraftDetailsPopup::CloseScreen(bool playCloseSound) {
-    if (playCloseSound)
-        CloseWithSound(onPopupClosed);
-    else
-        Close(onPopupClosed);
+    CloseWithSoundIf(playCloseSound, onPopupClosed);
 }
 
 void UICraftDetailsPopup::ShowSkillDetails() {

@@ -328,10 +328,7 @@ void UIItemDetailsPopup::ShowSetDetails() {
 }
 
 void UIItemDetailsPopup::CloseButtonClicked(bool playCloseSound) {
-    if (playCloseSound)
-        CloseWithSound(onPopupClosed);
-    else
-        Close(onPopupClosed);
+    CloseWithSoundIf(playCloseSound, onPopupClosed);
 }
 
 void UIItemDetailsPopup::PopulateEnchantmentLevel() {

@@ -171,10 +171,7 @@ std::shared_ptr<ItemEnchantmentDTO> UIEnchantPopup::FirstEnchantment(const ItemD
 }
 
 void UIEnchantPopup::CloseScreen(bool playCloseSound) {
-    if (playCloseSound)
-        CloseWithSound(onPopupClosed);
-    else
-        Close(onPopupClosed);
+    CloseWithSoundIf(playCloseSound, onPopupClosed);
 }
 
 void UIEnchantPopup::ShowSkillDetails() {

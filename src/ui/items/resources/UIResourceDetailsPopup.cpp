@@ -45,8 +45,5 @@ void UIResourceDetailsPopup::TakeButtonClicked() {
 }
 
 void UIResourceDetailsPopup::CloseButtonClicked(bool playCloseSound) {
-    if (playCloseSound)
-        CloseWithSound(onPopupClosed);
-    else
-        Close(onPopupClosed);
+    CloseWithSoundIf(playCloseSound, onPopupClosed);
 }
