@@ -223,6 +223,9 @@ public:
     int Kills = 0;
     int Looted = 0;
 
+    /// What the bot was about when it last decided.
+    const std::string& Doing() const { return _doing; }
+
 private:
     /// Decides what to hold for the next moment. True when something has moved the game on since last time.
     bool Think() {
@@ -600,6 +603,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (!isThrough)
+                fmt::print("  fell {}, with {} potions left\n", bot.Doing(), Potions());
             if (!isThrough) {
                 lastFall = std::max(lastFall, std::pair(area, level));
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
