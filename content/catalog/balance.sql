@@ -10,7 +10,7 @@
 CREATE TEMP TABLE Anchor (Level, Weapon, Attribute, Suit, Guard, Bite, Health);
 INSERT INTO Anchor VALUES
     ( 1,   32, 1.0,   15,    0,  16,    180),
-    ( 5,  100, 1.8,   65,   28,  48,    800),
+    ( 5,  100, 1.8,   65,   28,  40,    800),
     (10,  260, 2.8,  200,  135,  90,   3000),
     (15,  520, 3.8,  430,  285, 130,   7500),
     (20,  860, 4.8,  740,  545, 170,  15000),
@@ -26,7 +26,7 @@ INSERT INTO Rank VALUES
     (2, 'Medium', 3,  1.0, 1.0, 0.40,  90, 0.20, 1,  8, 0.25),
     (3, 'Hard',   2,  1.3, 1.3, 0.50, 130, 0.30, 2, 10, 0.30),
     (4, 'Elite',  1,  2.0, 1.8, 0.90, 220, 0.60, 3, 14, 0.50),
-    (5, 'Boss',   1, 10.0, 2.3, 1.00, 900, 1.00, 8, 30, 1.00);
+    (5, 'Boss',   1, 10.0, 1.8, 1.00, 900, 1.00, 8, 30, 1.00);
 
 -- The makes in which every kind of item comes. Tier 1 to 5 is found, bought or crafted in the area of that number;
 -- nothing above level 26 drops but rares, so Hard is beaten at the bench. Stagger spreads the kinds over that many

@@ -34,10 +34,11 @@ constexpr double LEVEL_PATIENCE_SECONDS = 600;
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
+constexpr float GUARDING_DISTANCE = 3;
 constexpr float FIRING_DEGREES = 45;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
-constexpr float DRINKING_SHARE = 0.35f;
+constexpr float DRINKING_SHARE = 0.5f;
 constexpr float LOOTING_DISTANCE = 1.4f;
 constexpr double LOOT_PATIENCE_SECONDS = 12;
 
@@ -222,6 +223,9 @@ public:
     int Kills = 0;
     int Looted = 0;
 
+    /// What the bot was about when it last decided.
+    const std::string& Doing() const { return _doing; }
+
 private:
     /// Decides what to hold for the next moment. True when something has moved the game on since last time.
     bool Think() {
@@ -269,7 +273,11 @@ private:
                 keys.insert("Tab");
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE, keys);
-            if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+            // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
+            // own; once it has struck, the hero strikes back.
+            if (distance < GUARDING_DISTANCE && foe->IsAttacking() && !hero.IsAttacking())
+                keys.insert("Left Shift");
+            else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
                 keys.insert("Space");
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
@@ -596,6 +604,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (!isThrough)
+                fmt::print("  fell {}, with {} potions left\n", bot.Doing(), Potions());
             if (!isThrough) {
                 lastFall = std::max(lastFall, std::pair(area, level));
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
