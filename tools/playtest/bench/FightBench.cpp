@@ -21,6 +21,7 @@ namespace {
 constexpr int FOES = 3;
 constexpr int PRISON = 1;
 constexpr int CAVES = 4; // Its rooms hold the most triangles.
+constexpr int DEEP_VITALITY_FACTOR = 50;
 
 /// Which of the level's ordinary medium rooms the fight is in.
 enum class Rooms { First, Costliest };
@@ -75,12 +76,15 @@ void GatherFoes(EnvironmentDungeonRoom& room, Player& hero) {
     hero.PopulateRoomEnemies(room.Enemies);
 }
 
-/// The hero of level 30 in the fifth level of the area, holding his blow down against three enemies.
+/// The hero of level 30 in the fifth level of the area, holding his blow down against three enemies. Deeper areas'
+/// enemies may fell him with one blow; there he is given the health to stand through every frame of the fight.
 void StartFight(Driver& driver, int area = PRISON, Rooms choice = Rooms::First) {
     constexpr int SEED_WITH_FULL_ROOMS = 3;
     driver.Launch(std::string(SceneFlow::START_SCREEN));
     driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    SaveSetup::CreateHero("Warrior", 30);
+    CurrentCharacterData& hero = SaveSetup::CreateHero("Warrior", 30);
+    if (area != PRISON)
+        hero.BaseData->Vitality *= DEEP_VITALITY_FACTOR;
     AdventureProgressManager::IsInDungeon = true;
     AdventureProgressManager::CurrentArea = area;
     AdventureProgressManager::CurrentLevel = 5;
@@ -99,8 +103,10 @@ Timings TimeFight(const std::function<void()>& frame, Timings* passes = nullptr)
     constexpr int WARM_UP_FRAMES = 30;
     constexpr int FRAMES = 300;
     CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
-    for (int i = 0; i < WARM_UP_FRAMES; ++i)
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        record.SetCurrentHealth(record.MaxHealth());
         frame();
+    }
     Timings timings;
     for (int i = 0; i < FRAMES; ++i) {
         record.SetCurrentHealth(record.MaxHealth());
