@@ -1,5 +1,6 @@
 #include "playtest/RoomPlans.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "world/rooms/RoomGenerator.h"
 
 namespace playtest {
@@ -31,6 +32,15 @@ std::vector<RoomPlan> RoomPlansOf(const std::string& area) {
     for (const Template<>& center : boss->RoomCenterMediumPrefabs)
         plans.push_back({boss, center, Medium});
     return plans;
+}
+
+std::size_t TrianglesOf(const Node& room) {
+    std::size_t corners = 0;
+    for (const MeshRenderer* renderer : room.GetComponentsInChildren<MeshRenderer>()) {
+        for (const Mesh& mesh : renderer->Model->Meshes)
+            corners += mesh.Indices.size();
+    }
+    return corners / 3;
 }
 
 } // namespace playtest

@@ -6,6 +6,7 @@
 #include <bitset>
 
 class EnvironmentDungeonRoom;
+class Node;
 class RoomGenerator;
 
 namespace playtest {
@@ -24,5 +25,8 @@ struct RoomPlan {
 
 /// A plan for each centre of the area with that letter, its exits and its boss room included.
 std::vector<RoomPlan> RoomPlansOf(const std::string& area);
+
+/// The triangles that the meshes under `room` draw.
+std::size_t TrianglesOf(const Node& room);
 
 } // namespace playtest

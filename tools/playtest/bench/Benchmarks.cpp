@@ -8,6 +8,7 @@ std::vector<Benchmark> AllBenchmarks() {
     benchmarks.push_back({"memory", MeasureMemory});
     benchmarks.push_back({"arena", MeasureArena});
     benchmarks.push_back({"fight", MeasureFight});
+    benchmarks.push_back({"fight_caves", MeasureCavesFight});
     benchmarks.push_back({"full_load", BenchFullLoad});
     benchmarks.push_back({"launch", MeasureLaunch});
     benchmarks.push_back({"level_build", BenchLevelBuild});

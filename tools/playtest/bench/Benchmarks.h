@@ -22,6 +22,8 @@ void MeasureLaunch(Driver& driver);
 
 /// A lit medium room with three enemies close by, the hero hitting them, and the whole HUD over it.
 void MeasureFight(Driver& driver);
+/// The same fight in the Caves' ordinary medium room of the most triangles.
+void MeasureCavesFight(Driver& driver);
 /// Building the rooms of the largest level.
 void BenchLevelBuild(Driver& driver);
 /// The same fight as `MeasureFight`, stepped without drawing.

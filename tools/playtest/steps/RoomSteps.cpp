@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "playtest/Pictures.h"
 #include "playtest/RoomPlans.h"
@@ -16,15 +15,6 @@ namespace {
 
 constexpr float EYE_HEIGHT = 1.7f;
 constexpr double SECONDS_TO_SETTLE = 1;
-
-std::size_t TrianglesOf(const Node& room) {
-    std::size_t corners = 0;
-    for (const MeshRenderer* renderer : room.GetComponentsInChildren<MeshRenderer>()) {
-        for (const Mesh& mesh : renderer->Model->Meshes)
-            corners += mesh.Indices.size();
-    }
-    return corners / 3;
-}
 
 /// From beside the first arrival point, across the room.
 void SetUpCamera(const EnvironmentDungeonRoom& room, bool hasSkybox, float yaw) {
