@@ -7,6 +7,7 @@
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
 #include "playtest/campaign/Campaign.h"
+#include "playtest/campaign/TownErrands.h"
 #include "playtest/steps/Steps.h"
 
 #include <fmt/format.h>
@@ -118,6 +119,12 @@ void AddFightSteps(Steps& steps) {
     steps["brawl"] = Brawl;
     steps["spar"] = Spar;
     steps["play level"] = [](Driver& driver, const Arguments&) { PlayLevel(driver); };
+    // errands: the campaign bot's walk through the town, from the start screen with a hero chosen.
+    steps["errands"] = [](Driver& driver, const Arguments&) {
+        Errands errands;
+        VisitTown(driver, errands);
+        fmt::print("{}\n", errands.Summary());
+    };
 }
 
 } // namespace playtest
