@@ -6,8 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "playtest/Onlooker.h"
 #include "playtest/campaign/Arena.h"
+#include "playtest/campaign/Fingers.h"
 #include "playtest/campaign/HeroWindow.h"
 #include "playtest/campaign/TownErrands.h"
 #include "props/LootContainer.h"
@@ -74,11 +76,7 @@ private:
 };
 
 void Tap(Driver& driver, const std::string& name) {
-    driver.Until("the key \"" + name + "\"", [&] { return Onlooker::FindKey(name) != nullptr; });
-    const std::optional<Vec2> point = Onlooker::ReachablePoint(*Onlooker::FindKey(name));
-    if (!point)
-        throw Stuck("the key \"" + name + "\" is covered");
-    driver.Touch(*point);
+    Fingers::Tap(driver, name);
 }
 
 Vec2 Step(Directions way) {
@@ -469,6 +467,16 @@ void ReviveOnStartScreen(Driver& driver) {
     Tap(driver, "Hero1");
 }
 
+/// What a player would see where the bot stopped: the scene and the words in front.
+void PrintScreen() {
+    constexpr std::size_t MOST_WORDS = 12;
+    std::vector<std::string> words;
+    for (const Label* label : Onlooker::Labels())
+        words.push_back(Onlooker::TextOf(*label));
+    const auto shown = words.size() > MOST_WORDS ? words.end() - MOST_WORDS : words.begin();
+    fmt::print("  on {}: {}\n", Scene::Name(), fmt::join(shown, words.end(), " | "));
+}
+
 /// From the death window back to the start screen, and to life.
 void Revive(Driver& driver) {
     Tap(driver, "Exit");
@@ -600,6 +608,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         hands.Hold({});
         fmt::print("stuck in {} - Level {}: {}\n", AdventureProgressManager::GetCurrentAreaName(),
                    AdventureProgressManager::CurrentLevel, failure.what());
+        PrintScreen();
         return false;
     }
 }

@@ -15,6 +15,7 @@ namespace playtest::Fingers {
 namespace {
 
 constexpr int FRAMES_TO_SETTLE = 6;
+const std::string SKIP = "Skip";
 
 UIItemsGridBase* GridNamed(const std::string& name) {
     for (UIItemsGridBase* grid : Scene::FindAll<UIItemsGridBase>()) {
@@ -38,8 +39,17 @@ void Touch(Driver& driver, const Node& key) {
     Settle(driver);
 }
 
+// An advert may come over the screen as a scene loads: the player skips it as soon as he may, and then goes on.
 void Tap(Driver& driver, const std::string& name) {
-    driver.Until("the key \"" + name + "\"", [&] { return Onlooker::FindKey(name) != nullptr; });
+    const auto isReachable = [&] {
+        const Node* key = Onlooker::FindKey(name);
+        return key && Onlooker::ReachablePoint(*key);
+    };
+    driver.Until("the key \"" + name + "\" in reach", [&] {
+        if (!isReachable() && name != SKIP && Onlooker::FindKey(SKIP))
+            TapIfShown(driver, SKIP);
+        return isReachable();
+    });
     Touch(driver, *Onlooker::FindKey(name));
 }
 
