@@ -585,6 +585,11 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
                     throw Stuck(fmt::format("the hero fell {} times here and is still too weak", fallsHere));
                 Revive(driver);
+                // Back in the light, the fallen hero sells his haul and restocks before he tries again.
+                if (!isBare) {
+                    VisitTown(driver, errands);
+                    fmt::print("  {}\n", errands.Summary());
+                }
                 // Too weak: a level already won gives experience and loot at less risk.
                 ++(area >= FIRST_HARD_AREA ? tally.HardReplays : tally.Replays);
                 EnterLevel(driver, area, std::max(1, level - fallsHere));

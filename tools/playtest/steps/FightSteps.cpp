@@ -6,6 +6,7 @@
 #include "playtest/Onlooker.h"
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
+#include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/campaign/TownErrands.h"
 #include "playtest/steps/Steps.h"
@@ -124,6 +125,13 @@ void AddFightSteps(Steps& steps) {
         Errands errands;
         VisitTown(driver, errands);
         fmt::print("{}\n", errands.Summary());
+    };
+    // arena bot: the campaign bot's fight through the arena's first tier, from the start screen with a hero chosen.
+    steps["arena bot"] = [](Driver& driver, const Arguments&) {
+        const ArenaOutcome outcome = FightArenaTier(driver);
+        fmt::print("{}\n", outcome.Text);
+        if (!outcome.IsWon)
+            throw Failure("the hero " + outcome.Text);
     };
 }
 
