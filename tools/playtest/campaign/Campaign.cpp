@@ -532,7 +532,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         Tally tally;
         Errands errands;
         QuestTally quests;
-        int areaOfTown = 1; // The area before which the hero last went to town.
+        int areaOfTown = 1;             // The area before which the hero last went to town.
+        bool hasJustBeenToTown = false; // Once is enough before a level.
         std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
@@ -548,8 +549,9 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 EnterLevel(driver, area, level);
                 continue;
             }
-            // Between areas, and with a full bag, the hero goes back to the start screen and into town first.
-            if (!isBare && (area != areaOfTown || GameGlobalData::CurrentCharacter.IsBagFull())) {
+            // Between areas, and whenever the town has something for him, the hero goes back to the start screen
+            // and into town first.
+            if (!isBare && !std::exchange(hasJustBeenToTown, false) && (area != areaOfTown || HasErrandsInTown())) {
                 const bool isNewArea = area != areaOfTown;
                 areaOfTown = area;
                 LeaveToRest(driver);
@@ -558,6 +560,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 VisitTown(driver, errands);
                 fmt::print("  {}\n", errands.Summary());
                 EnterLevel(driver, area, level);
+                hasJustBeenToTown = true;
                 continue;
             }
             // A bare hero keeps what he came with: no points, no gear, no skills and no quests.
@@ -589,6 +592,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 if (!isBare) {
                     VisitTown(driver, errands);
                     fmt::print("  {}\n", errands.Summary());
+                    hasJustBeenToTown = true;
                 }
                 // Too weak: a level already won gives experience and loot at less risk.
                 ++(area >= FIRST_HARD_AREA ? tally.HardReplays : tally.Replays);

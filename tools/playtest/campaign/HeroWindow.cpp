@@ -91,7 +91,13 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
         return false;
     using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
-    const auto worn = hero.WornItem(slot);
+    auto worn = hero.WornItem(slot);
+    // A ring goes on in place of the weaker of the two, or on a bare finger.
+    if (slot == Ring1 || slot == Ring2) {
+        const auto left = hero.WornItem(Ring1);
+        const auto right = hero.WornItem(Ring2);
+        worn = !left || !right ? nullptr : left->ItemLevel < right->ItemLevel ? left : right;
+    }
     // An off-hand item would take a two-handed weapon out of his hands.
     const auto weapon = hero.WornItem(Weapon);
     if (slot == Offhand && weapon && GameGlobals::IsTwoHandWeapon(weapon->ItemTypeID))
@@ -123,20 +129,23 @@ void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
     if (std::ranges::none_of(GameGlobalData::CurrentCharacter.ItemsBag, isWorthALook))
         return;
     OpenHeroWindow(driver);
-    Tap(driver, "Items");
-    // Each item that goes on changes the bag, so the bag is looked through again from its start.
+    Tap(driver, "Tabs/Items");
+    // Each item that goes on changes the bag, so the bag is looked through again from its start; but each item is
+    // tried once, since what it pushes out may in turn beat what is left.
+    std::set<std::string> tried;
     while (true) {
         const auto& bag = GameGlobalData::CurrentCharacter.ItemsBag;
-        const auto next = std::ranges::find_if(bag, isWorthALook);
+        const auto next = std::ranges::find_if(
+            bag, [&](const auto& item) { return !tried.contains(item->ID) && isWorthALook(item); });
         if (next == bag.end())
             break;
         const std::shared_ptr<ItemDTO> item = *next;
-        refused.insert(item->ID); // Until it is on.
+        tried.insert(item->ID);
         if (!Fingers::TapItem(driver, "Bag", item))
             continue;
-        if (Fingers::TapIfShown(driver, "Equip") &&
-            item->ItemLocationID == GameGlobals::ItemLocationDictionary::Equipment)
-            refused.erase(item->ID);
+        Fingers::TapIfShown(driver, "Equip");
+        if (item->ItemLocationID != GameGlobals::ItemLocationDictionary::Equipment)
+            refused.insert(item->ID);
         if (!Scene::FindAll<UIItemDetailsPopup>().empty())
             Tap(driver, "ItemDetailsPopup/Frame/Close");
     }

@@ -287,6 +287,18 @@ void Enchant(Driver& driver, Errands& errands) {
 
 } // namespace
 
+bool HasErrandsInTown() {
+    constexpr int FEW_POTIONS = 10;
+    const auto& hero = GameGlobalData::CurrentCharacter;
+    if (hero.IsBagFull() ||
+        (Held(ResourceDictionary::HealthPotion) < FEW_POTIONS && CanBrew(ResourceDictionary::HealthPotion)))
+        return true;
+    const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
+    return stock && std::ranges::any_of(*stock, [](const auto& item) {
+               return IsBetter(*item) && item->BuyPrice() <= Gold() - GOLD_KEPT_FOR_POTIONS;
+           });
+}
+
 std::string Errands::Summary() const {
     return fmt::format(
         "{} visits to town: sold {}, bought {}, crafted {}, enchanted {}, brewed {}, stored {}, taken {}", Visits, Sold,

@@ -26,4 +26,8 @@ struct Errands {
 /// allows. Ends on the start screen with the hero chosen again.
 void VisitTown(Driver& driver, Errands& errands);
 
+/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, or
+/// the merchant's stock, as last seen, holds something better that he can pay for.
+bool HasErrandsInTown();
+
 } // namespace playtest
