@@ -8,6 +8,7 @@
 #include "playtest/SaveSetup.h"
 #include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Campaign.h"
+#include "playtest/campaign/HeroWindow.h"
 #include "playtest/campaign/TownErrands.h"
 #include "playtest/steps/Steps.h"
 
@@ -125,6 +126,16 @@ void AddFightSteps(Steps& steps) {
         Errands errands;
         VisitTown(driver, errands);
         fmt::print("{}\n", errands.Summary());
+    };
+    // tend hero: what the campaign bot does in the hero window before a level, from the HUD.
+    steps["tend hero"] = [](Driver& driver, const Arguments&) {
+        std::set<std::string> refused;
+        QuestTally quests;
+        SpendPoints(driver);
+        EquipBetterItems(driver, refused);
+        SetSkills(driver);
+        TendQuest(driver, quests);
+        fmt::print("skills: {}; quests claimed {}, started {}\n", SkillBar(), quests.Claimed, quests.Started);
     };
     // arena bot: the campaign bot's fight through the arena's first tier, from the start screen with a hero chosen.
     steps["arena bot"] = [](Driver& driver, const Arguments&) {
