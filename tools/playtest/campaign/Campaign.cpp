@@ -246,6 +246,8 @@ public:
     int Looted = 0;
     int HealthPotionsDrunk = 0;
     int HealthPotionsFound = 0;
+    /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
+    double BossSeconds = -1;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -275,6 +277,8 @@ private:
             Kills += _lastLiving - living;
         _lastLiving = living;
         bool isMovingOn = isNewRoom || hasKilled;
+        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead))
+            BossSeconds = Time::Now() - _bossSince;
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
         if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
@@ -294,6 +298,10 @@ private:
             _isPressingTab = isTabWanted && !_isPressingTab;
             if (_isPressingTab)
                 keys.insert("Tab");
+            if (foe->IsBoss && !_boss) {
+                _boss = *foe;
+                _bossSince = Time::Now();
+            }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
             _foe = foe;
@@ -586,6 +594,8 @@ private:
     bool _isPressingTab = false;
     int _healthPotions = -1;
     const EnemyAI* _foe = nullptr;
+    Ref<EnemyAI> _boss;
+    double _bossSince = -1;
     int _foeHealth = 0;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
@@ -732,6 +742,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (bot.BossSeconds >= 0)
+                fmt::print("  the boss fell in {:.0f} s\n", bot.BossSeconds);
             if (!isThrough)
                 fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {
