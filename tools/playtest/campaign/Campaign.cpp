@@ -2,6 +2,8 @@
 
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
+#include "combat/hero/PlayerController.h"
+#include "combat/hero/SkillCasterPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
@@ -16,6 +18,9 @@
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
+#include "ui/kit/UITouchAction.h"
+#include "ui/shell/hud/UIManager.h"
+#include "ui/shell/hud/UISkillBar.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
@@ -44,7 +49,11 @@ constexpr float FIRING_DEGREES = 45;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.5f;
+/// Below this share of health, with the potion not yet ready, the hero steps out of reach.
+constexpr float FALLING_BACK_SHARE = 0.5f;
 constexpr float LOOTING_DISTANCE = 1.4f;
+/// The hero's eyes above the floor, less a little: where he looks when walking.
+constexpr float EYE_HEIGHT = 1.4f;
 constexpr double LOOT_PATIENCE_SECONDS = 12;
 
 struct Stuck : std::runtime_error {
@@ -75,6 +84,7 @@ private:
     std::set<std::string> _held;
 };
 
+/// Waits for the key to show and for a finger to reach it, since a fade or a window on its way may cover it a moment.
 void Tap(Driver& driver, const std::string& name) {
     Fingers::Tap(driver, name);
 }
@@ -129,19 +139,24 @@ public:
             if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
                 return false;
             sinceProgress = Think() ? 0 : sinceProgress + THINKING_SECONDS;
+
             if (_lastLiving > 0)
                 FightingSeconds += THINKING_SECONDS;
             if (sinceProgress > PROGRESS_PATIENCE_SECONDS)
                 throw Stuck(fmt::format("no way on after {:.0f} s: {}", time, _doing));
             _driver.Step(THINKING_FRAMES);
         }
-        throw Stuck("the level takes too long");
+        throw Stuck("the level takes too long: " + _doing);
     }
 
     /// Seconds spent in rooms with a living enemy, and the enemies that fell meanwhile.
     double FightingSeconds = 0;
     int Kills = 0;
     int Looted = 0;
+    int HealthPotionsDrunk = 0;
+    int HealthPotionsFound = 0;
+    /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
+    double BossSeconds = -1;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -157,21 +172,22 @@ private:
             _hands.Hold({});
             return isNewRoom;
         }
+        CountPotions();
         std::set<std::string> keys;
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
         if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
             keys.insert("Q");
-        // Out of mana, a skill does nothing: drink, and fall back on the weapon's own blow.
-        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana())) {
+        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana()))
             keys.insert("E");
-            keys.insert("1");
-        }
 
         const int living = LivingEnemies(*dungeon.CurrentRoom());
         const bool hasKilled = living < _lastLiving && !isNewRoom;
         if (hasKilled)
             Kills += _lastLiving - living;
         _lastLiving = living;
+        bool isMovingOn = isNewRoom || hasKilled;
+        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead))
+            BossSeconds = Time::Now() - _bossSince;
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
         if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
@@ -191,13 +207,32 @@ private:
             _isPressingTab = isTabWanted && !_isPressingTab;
             if (_isPressingTab)
                 keys.insert("Tab");
+            if (foe->IsBoss && !_boss) {
+                _boss = *foe;
+                _bossSince = Time::Now();
+            }
+            // A long fight goes on while the enemy's health goes down.
+            const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
+            _foe = foe;
+            _foeHealth = foe->CurrentHealth();
+            isMovingOn = isMovingOn || hasHurtFoe;
+            ChooseSkill(keys);
+            const bool isFallingBack = IsFallingBack(*foe, distance);
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
-            Steer(hero, at, distance > STRIKING_DISTANCE, keys);
+            Steer(hero, at, distance > STRIKING_DISTANCE && !isFallingBack, keys);
+            if (isFallingBack) {
+                // Backwards, still facing the enemy: out of its reach, and a bow still shoots.
+                keys.insert("S");
+                _doing += ", falling back";
+            }
+            const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
             // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
-            // own; once it has struck, the hero strikes back.
-            if (distance < GUARDING_DISTANCE && foe->IsAttacking() && !hero.IsAttacking())
+            // own; once it has struck, the hero strikes back. Hurt and falling back, a fighter keeps it up.
+            const bool isGuarding = distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack);
+            if (isGuarding && !hero.IsAttacking() && !isShooting)
                 keys.insert("Left Shift");
-            else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+            else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
+                     (!isFallingBack || isShooting))
                 keys.insert("Space");
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
@@ -207,6 +242,7 @@ private:
             const float distance = glm::distance(Flat(loot->GetNode().Position()), Flat(hero.GetNode().Position()));
             _doing = fmt::format("going to loot {:.1f} m away", distance);
             Steer(hero, loot->GetNode().Position(), distance > LOOTING_DISTANCE, keys);
+            LookAt(hero, loot->GetNode().Position(), keys);
             if ((_lootSeconds += THINKING_FRAMES * Driver::FRAME_SECONDS) > LOOT_PATIENCE_SECONDS)
                 PassOver(*loot);
         } else {
@@ -214,10 +250,80 @@ private:
             _doing = fmt::format("going to a doorway {:.1f} m away",
                                  glm::distance(Flat(goal), Flat(hero.GetNode().Position())));
             Steer(hero, goal, true, keys);
+            LookAt(hero, goal + Vec3(0, EYE_HEIGHT, 0), keys);
         }
         SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
-        return isNewRoom || hasKilled;
+        return isMovingOn;
+    }
+
+    /// Counts each potion that goes from the account, or comes to it, since the bot last looked.
+    void CountPotions() {
+        const int now = GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
+        if (_healthPotions >= 0) {
+            HealthPotionsDrunk += std::max(0, _healthPotions - now);
+            HealthPotionsFound += std::max(0, now - _healthPotions);
+        }
+        _healthPotions = now;
+    }
+
+    /// Whether the hero fights with a bow, a crossbow, a wand or a staff rather than at arm's length.
+    static bool IsRanged(Player& hero) {
+        const Template<SkillTemplate>& basic = hero.SkillCaster().BaseWeaponSkillTemplate;
+        return basic && basic->SkillType != GameGlobals::SkillTypes::Melee;
+    }
+
+    /// Out of the enemy's reach until the potion is ready again, when the hero is badly hurt; and a bow or a wand
+    /// keeps its distance from teeth and blades.
+    bool IsFallingBack(const EnemyAI& foe, float distance) const {
+        constexpr float REACH_MARGIN = 1.5f;
+        constexpr float KEEPING_DISTANCE = 4.5f;
+        if (foe.IsRanged || IsNearDoorway())
+            return false;
+        const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+        const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
+        const bool isPotionCooling =
+            hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
+            GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
+        const bool isHurt = record.CurrentHealth() < FALLING_BACK_SHARE * static_cast<float>(record.MaxHealth());
+        if (isHurt && isPotionCooling && distance < foe.AttackRange + REACH_MARGIN)
+            return true;
+        return IsRanged(*Player::Find()) && distance < KEEPING_DISTANCE;
+    }
+
+    /// Backing through a doorway would leave the room, and its enemies would be whole again on return.
+    static bool IsNearDoorway() {
+        constexpr float DOORWAY_CLEARANCE = 3;
+        const EnvironmentDungeonRoom& room = *EnvironmentDungeonMovementManager::Find()->CurrentRoom();
+        const Vec3 at = Flat(Player::Find()->GetNode().Position());
+        return std::ranges::any_of(room.RoomExits, [&](const Ref<RoomExit>& exit) {
+            return exit && glm::distance(Flat(exit->GetNode().Position()), at) < DOORWAY_CLEARANCE;
+        });
+    }
+
+    /// The hardest-hitting skill on the bar that the weapon can use and the hero can pay for, chosen by its key; the
+    /// weapon's own blow, which wins mana back, when none can be paid for.
+    void ChooseSkill(std::set<std::string>& keys) const {
+        const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
+        if (bars.empty())
+            return;
+        const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
+        const SkillCasterPlayer& caster = Player::Find()->SkillCaster();
+        const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
+        std::size_t best = 0;
+        float bestMultiplier = 0;
+        for (std::size_t index = 0; index < buttons.size(); ++index) {
+            const UISkillButton& button = *buttons[index];
+            if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
+                continue;
+            const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
+            if (canPay && button.Skill->CalculateDamageMultiplier() > bestMultiplier) {
+                best = index;
+                bestMultiplier = button.Skill->CalculateDamageMultiplier();
+            }
+        }
+        if (!(caster.CurrentSkillTemplate == buttons[best]->SkillTemplate))
+            keys.insert(std::to_string(best + 1));
     }
 
     /// The nearest container in reach of a path that still holds something, and that the bot has not given up on.
@@ -270,7 +376,8 @@ private:
             keys.insert(_sidestepsLeft ? "A" : "D");
             return;
         }
-        if (!keys.contains("W") || glm::distance(at, _walkStart) > LEAST_PROGRESS) {
+        const bool isWalking = keys.contains("W") || keys.contains("S");
+        if (!isWalking || glm::distance(at, _walkStart) > LEAST_PROGRESS) {
             _walkStart = at;
             _walkThinks = 0;
         } else if (++_walkThinks > THINKS_TO_NOTICE) {
@@ -364,6 +471,20 @@ private:
             keys.insert("W");
     }
 
+    /// Looks up or down by the arrow keys towards the point, so that a container on the floor comes into sight.
+    static void LookAt(const Player& hero, const Vec3& point, std::set<std::string>& keys) {
+        constexpr float PITCH_TOLERANCE_DEGREES = 8;
+        const Node& head = *hero.Controller().Head;
+        const Vec3 way = point - head.Position();
+        const float wanted = glm::degrees(std::atan2(-way.y, glm::length(Flat(way))));
+        const float now = glm::degrees(std::asin(std::clamp(-head.Forward().y, -1.0f, 1.0f)));
+        // Positive pitch looks down.
+        if (now < wanted - PITCH_TOLERANCE_DEGREES)
+            keys.insert("Down");
+        else if (now > wanted + PITCH_TOLERANCE_DEGREES)
+            keys.insert("Up");
+    }
+
     /// How far the hero must turn to face the point; positive to the right.
     static float DegreesTo(const Player& hero, const Vec3& point) {
         const Vec3 way = Flat(point - hero.GetNode().Position());
@@ -380,6 +501,11 @@ private:
     double _lootSeconds = 0;
     std::string _doing; // What the bot was about when it last decided, for the reason of a stop.
     bool _isPressingTab = false;
+    int _healthPotions = -1;
+    const EnemyAI* _foe = nullptr;
+    Ref<EnemyAI> _boss;
+    double _bossSince = -1;
+    int _foeHealth = 0;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
@@ -402,7 +528,8 @@ struct Tally {
     int Deaths = 0;
     int Replays = 0;
     int HardReplays = 0;
-    int Potions = 0;
+    int HealthPotionsDrunk = 0;
+    int HealthPotionsFound = 0;
     double FightingSeconds = 0;
     int Kills = 0;
     int Looted = 0;
@@ -411,17 +538,17 @@ struct Tally {
 /// A hero who falls this often on his way through one level gives up.
 constexpr int FALLS_BEFORE_GIVING_UP = 3;
 
-int Potions() {
-    using enum GameGlobals::ResourceDictionary;
-    return GameGlobalData::GetResourceAmount(HealthPotion) + GameGlobalData::GetResourceAmount(ManaPotion);
+int HealthPotions() {
+    return GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
 }
 
 void PrintLine(int area, int level, std::string_view outcome, double seconds, const Tally& tally) {
     const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
-    fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, potions drunk {}, gold {}, "
-               "{:.1f} s to a kill, {} containers emptied\n",
+    fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, health potions drunk {} "
+               "found {} left {}, gold {}, {:.1f} s to a kill, {} containers emptied\n",
                AdventureProgressManager::GetAreaName(area), level, outcome, seconds, tally.Played, hero.Level,
-               tally.Deaths, tally.Potions, GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
+               tally.Deaths, tally.HealthPotionsDrunk, tally.HealthPotionsFound, HealthPotions(),
+               GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
                tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
 
@@ -542,7 +669,6 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const int area = AdventureProgressManager::CurrentArea;
             const int level = AdventureProgressManager::CurrentLevel;
             const double start = Time::Now();
-            const int potions = Potions();
             driver.Wait(1);
             if (IsTooHurtToGoOn()) {
                 LeaveToRest(driver);
@@ -575,14 +701,17 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const bool isThrough = bot.Play();
             hands.Hold({});
             tally.Played += Time::Now() - start;
-            tally.Potions += std::max(0, potions - Potions());
+            tally.HealthPotionsDrunk += bot.HealthPotionsDrunk;
+            tally.HealthPotionsFound += bot.HealthPotionsFound;
             tally.FightingSeconds += bot.FightingSeconds;
             tally.Kills += bot.Kills;
             tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (bot.BossSeconds >= 0)
+                fmt::print("  the boss fell in {:.0f} s\n", bot.BossSeconds);
             if (!isThrough)
-                fmt::print("  fell {}, with {} potions left\n", bot.Doing(), Potions());
+                fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {
                 lastFall = std::max(lastFall, std::pair(area, level));
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
