@@ -211,10 +211,21 @@ void Craft(Driver& driver, Errands& errands) {
     }
     if (wanted.empty() && errands.Crafted == 0 && cheapest)
         wanted.push_back(cheapest);
+    // The smith's commission of the quest is made first, if the account pays for it.
+    const auto& quest = GameGlobalData::CurrentCharacter.CurrentQuestData;
+    if (quest && quest->QuestID == GameGlobals::QuestDictionary::Craftsman && quest->InProgress &&
+        !quest->IsCompleted()) {
+        for (const auto& preview : GameGlobalData::ItemsCraftable) {
+            if (preview->ItemTemplateID == quest->ItemTemplateID && GameGlobalData::CanCraft(preview->ItemTemplateID))
+                wanted.insert(wanted.begin(), preview);
+        }
+    }
     for (const auto& preview : wanted) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
-        if ((errands.Crafted > 0 && HasBetterInBag(slot)) || !GameGlobalData::CanCraft(preview->ItemTemplateID) ||
-            GameGlobalData::CurrentCharacter.IsBagFull() || !Fingers::TapItem(driver, "Recipes", preview))
+        const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
+        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot)) ||
+            !GameGlobalData::CanCraft(preview->ItemTemplateID) || GameGlobalData::CurrentCharacter.IsBagFull() ||
+            !Fingers::TapItem(driver, "Recipes", preview))
             continue;
         const std::size_t before = GameGlobalData::CurrentCharacter.ItemsBag.size();
         Tap(driver, "Frame/Craft");
