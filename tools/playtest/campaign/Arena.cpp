@@ -2,6 +2,7 @@
 
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
+#include "combat/hero/SkillCasterPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "playtest/campaign/Fingers.h"
 #include "services/SceneFlow.h"
 #include "state/GameGlobalData.h"
+#include "ui/shell/hud/UISkillBar.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +27,8 @@ constexpr double TIER_PATIENCE_SECONDS = 2400;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
 constexpr float DRINKING_SHARE = 0.5f;
+/// A bow or a staff shoots from within this share of its reach.
+constexpr float SHOOTING_SHARE = 0.8f;
 constexpr int ROUNDS_IN_A_TIER = 25;
 const std::string WON_TEXT = "Tier 2, Round 1";
 
@@ -37,7 +41,32 @@ int RoundShown() {
     return 0;
 }
 
-/// The keys for the next moment of the fight.
+/// The key of the strongest skill on the HUD's bar that the mana pays for, unless it is the one chosen already.
+std::optional<std::string> BestSkillKey(const Player& hero) {
+    const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
+    if (bars.empty())
+        return std::nullopt;
+    const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
+    const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
+    std::size_t best = 0;
+    float bestMultiplier = 0;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const UISkillButton& button = *buttons[index];
+        if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
+            continue;
+        const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
+        if (canPay && button.Skill->CalculateDamageMultiplier() > bestMultiplier) {
+            best = index;
+            bestMultiplier = button.Skill->CalculateDamageMultiplier();
+        }
+    }
+    if (hero.SkillCaster().CurrentSkillTemplate == buttons[best]->SkillTemplate)
+        return std::nullopt;
+    return std::to_string(best + 1);
+}
+
+/// The keys for the next moment of the fight: drink when hurt, choose the strongest skill, lock on, turn, close in,
+/// raise the guard against a blow on its way, and strike.
 std::set<std::string> FightingKeys() {
     std::set<std::string> keys;
     const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
@@ -53,14 +82,35 @@ std::set<std::string> FightingKeys() {
         keys.insert("Tab");
         return keys;
     }
+    if (const std::optional<std::string> skill = BestSkillKey(*hero))
+        keys.insert(*skill);
     const Vec3 way = Flat(foe->GetNode().Position() - hero->GetNode().Position());
     const Vec3 facing = Flat(hero->GetNode().Forward());
     const float degrees = glm::degrees(std::atan2(glm::cross(facing, way).y, glm::dot(facing, way)));
     if (std::abs(degrees) > AIMED_DEGREES)
         keys.insert(degrees > 0 ? "Right" : "Left");
     const bool isRanged = hero->AttackRange() > STRIKING_DISTANCE * 2;
-    keys.insert(glm::length(way) > (isRanged ? hero->AttackRange() * 0.8f : STRIKING_DISTANCE) ? "W" : "Space");
+    const float distance = glm::length(way);
+    if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE))
+        keys.insert("W");
+    else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking())
+        keys.insert("Left Shift");
+    else
+        keys.insert("Space");
     return keys;
+}
+
+/// A fallen hero and a winner alike come back to the arena's pay on the start screen, and collect it.
+void CollectPay(Driver& driver) {
+    constexpr double PAY_PATIENCE_SECONDS = 2;
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    try {
+        driver.Until(
+            "the arena's pay", [] { return Onlooker::FindKey("Collect") != nullptr; }, PAY_PATIENCE_SECONDS);
+        Tap(driver, "Collect");
+    } catch (const Failure&) {
+        // Nothing was won.
+    }
 }
 
 } // namespace
@@ -112,14 +162,12 @@ ArenaOutcome FightArenaTier(Driver& driver) {
     hold({});
     if (GameGlobalData::CurrentCharacter.BaseData->IsDead) {
         Tap(driver, "Exit");
-        driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+        CollectPay(driver);
         return outcome;
     }
     driver.Press("Escape");
     Tap(driver, "Yes");
-    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    if (Onlooker::FindKey("Collect"))
-        Tap(driver, "Collect");
+    CollectPay(driver);
     Tap(driver, "Hero1");
     return outcome;
 }
