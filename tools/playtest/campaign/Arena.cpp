@@ -10,6 +10,8 @@
 #include "playtest/campaign/Fingers.h"
 #include "services/SceneFlow.h"
 #include "state/GameGlobalData.h"
+#include "ui/kit/UITouchAction.h"
+#include "ui/shell/hud/UIManager.h"
 #include "ui/shell/hud/UISkillBar.h"
 
 #include <fmt/format.h>
@@ -29,6 +31,8 @@ constexpr float AIMED_DEGREES = 10;
 constexpr float DRINKING_SHARE = 0.5f;
 /// A bow or a staff shoots from within this share of its reach.
 constexpr float SHOOTING_SHARE = 0.8f;
+/// How far beyond an enemy's reach the hero backs away.
+constexpr float REACH_MARGIN = 1.5f;
 constexpr int ROUNDS_IN_A_TIER = 25;
 const std::string WON_TEXT = "Tier 2, Round 1";
 
@@ -91,12 +95,20 @@ std::set<std::string> FightingKeys() {
         keys.insert(degrees > 0 ? "Right" : "Left");
     const bool isRanged = hero->AttackRange() > STRIKING_DISTANCE * 2;
     const float distance = glm::length(way);
-    if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE))
+    // Hurt while the potion cools, the hero backs away from a close enemy, facing it with his guard up.
+    const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
+    const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1;
+    const bool isHurt = record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
+    if (isHurt && isPotionCooling && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
+        keys.insert("S");
+        keys.insert(isRanged ? "Space" : "Left Shift");
+    } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
         keys.insert("W");
-    else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking())
+    } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {
         keys.insert("Left Shift");
-    else
+    } else {
         keys.insert("Space");
+    }
     return keys;
 }
 
