@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace playtest {
@@ -35,6 +36,19 @@ constexpr float SHOOTING_SHARE = 0.8f;
 constexpr float REACH_MARGIN = 1.5f;
 constexpr int ROUNDS_IN_A_TIER = 25;
 const std::string WON_TEXT = "Tier 2, Round 1";
+
+/// The enemies still standing, by name, for the record of a fall.
+std::string LivingFoes() {
+    std::map<std::string, int> count;
+    for (const EnemyAI* enemy : Scene::FindAll<EnemyAI>()) {
+        if (!enemy->IsDead && enemy->GetNode().IsShown())
+            ++count[enemy->GetNode().Name()];
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, number] : count)
+        names.push_back(fmt::format("{} {}", number, name));
+    return names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", "));
+}
 
 /// The round shown on the screen, from the arena's own heading.
 int RoundShown() {
@@ -102,6 +116,8 @@ std::set<std::string> FightingKeys() {
     if (isHurt && isPotionCooling && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
         keys.insert("S");
         keys.insert(isRanged ? "Space" : "Left Shift");
+    } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
+        keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
     } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
         keys.insert("W");
     } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {
@@ -157,7 +173,11 @@ ArenaOutcome FightArenaTier(Driver& driver) {
             break;
         }
         if (GameGlobalData::CurrentCharacter.BaseData->IsDead) {
-            outcome = {false, fmt::format("fell in round {} of tier 1 after {:.0f} s", round, Time::Now() - start)};
+            outcome = {false,
+                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, with {} health potions "
+                                   "left",
+                                   round, Time::Now() - start, LivingFoes(),
+                                   GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion))};
             break;
         }
         if (Time::Now() - start > TIER_PATIENCE_SECONDS) {

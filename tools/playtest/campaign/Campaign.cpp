@@ -681,10 +681,10 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 const bool isNewArea = area != areaOfTown;
                 areaOfTown = area;
                 LeaveToRest(driver);
-                if (isNewArea && area == FIRST_HARD_AREA)
-                    TryArena(driver);
                 VisitTown(driver, errands);
                 fmt::print("  {}\n", errands.Summary());
+                if (isNewArea && area == FIRST_HARD_AREA)
+                    TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;
                 continue;
