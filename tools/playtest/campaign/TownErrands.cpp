@@ -345,6 +345,11 @@ void VisitTown(Driver& driver, Errands& errands) {
     Craft(driver, errands);
     Visit(driver, InteractableTypes::Alchemy);
     Brew(driver, errands);
+    // What was bought, taken or crafted goes on before the enchanting, so that the new gear is what is raised.
+    std::set<std::string> refused;
+    SpendPoints(driver);
+    EquipBetterItems(driver, refused);
+    SetSkills(driver);
     Enchant(driver, errands);
     driver.Press("Escape");
     Tap(driver, "Yes");
