@@ -8,12 +8,16 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "playtest/Onlooker.h"
+#include "playtest/campaign/Arena.h"
+#include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/HeroWindow.h"
+#include "playtest/campaign/TownErrands.h"
 #include "props/LootContainer.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
-#include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/kit/UITouchAction.h"
 #include "ui/shell/hud/UIManager.h"
 #include "ui/shell/hud/UISkillBar.h"
@@ -23,6 +27,7 @@
 #include "world/dungeon/RoomExit.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 
+#include <chrono>
 #include <deque>
 #include <set>
 
@@ -81,22 +86,7 @@ private:
 
 /// Waits for the key to show and for a finger to reach it, since a fade or a window on its way may cover it a moment.
 void Tap(Driver& driver, const std::string& name) {
-    constexpr double COVER_PATIENCE_SECONDS = 5;
-    driver.Until("the key \"" + name + "\"", [&] { return Onlooker::FindKey(name) != nullptr; });
-    std::optional<Vec2> point;
-    try {
-        driver.Until(
-            "the key \"" + name + "\" uncovered",
-            [&] {
-                const Node* key = Onlooker::FindKey(name);
-                point = key ? Onlooker::ReachablePoint(*key) : std::nullopt;
-                return point.has_value();
-            },
-            COVER_PATIENCE_SECONDS);
-    } catch (const Failure&) {
-        throw Stuck("the key \"" + name + "\" is covered");
-    }
-    driver.Touch(*point);
+    Fingers::Tap(driver, name);
 }
 
 Vec2 Step(Directions way) {
@@ -130,87 +120,6 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
         }
     }
     return std::nullopt;
-}
-
-/// The attribute that drives the class's blows: a warrior's strength, a mage's intelligence, the others' agility.
-std::string MainAttribute() {
-    switch (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID) {
-    case 1: return "Strength";
-    case 3: return "Intelligence";
-    default: return "Agility";
-    }
-}
-
-/// Shares the unspent points between the class's own attribute and vitality, through the hero window, as a careful
-/// player would before a level.
-void SpendPoints(Driver& driver) {
-    const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
-    if (hero.AvailablePoints <= 0)
-        return;
-    driver.Press("I");
-    Tap(driver, "Character");
-    Tap(driver, "Spend Points");
-    const std::string main = MainAttribute();
-    for (int point = hero.AvailablePoints; point > 0; --point)
-        Tap(driver, (point % 2 == 0 ? main : std::string("Vitality")) + "/One");
-    Tap(driver, "Apply");
-    Tap(driver, "Close");
-}
-
-/// Whether the hero is better off wearing the item than what he wears in its place. A weapon must be of the kind he
-/// fights with, so that the bot's way of fighting still fits.
-bool IsBetter(const ItemDTO& item) {
-    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    if (item.RequiredLevel > hero.BaseData->Level)
-        return false;
-    using enum GameGlobals::EquipmentSlotDictionary;
-    const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
-    const auto worn = hero.WornItem(slot);
-    // An off-hand item would take a two-handed weapon out of his hands.
-    const auto weapon = hero.WornItem(Weapon);
-    if (slot == Offhand && weapon && GameGlobals::IsTwoHandWeapon(weapon->ItemTypeID))
-        return false;
-    if (slot == Weapon)
-        return worn && item.ItemTypeID == worn->ItemTypeID &&
-               hero.CalculateItemDamage(item) > hero.CalculateItemDamage(*worn);
-    return !worn || item.Defense > worn->Defense || (item.Defense == worn->Defense && item.ItemLevel > worn->ItemLevel);
-}
-
-/// Looks at each item of the bag on the hero window's items page, and puts on those that are better.
-void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
-    constexpr int MOST_LOOKS = 40;
-    constexpr int FRAMES_TO_SETTLE = 6;
-    const auto isWorthALook = [&](const std::shared_ptr<ItemDTO>& item) {
-        return !refused.contains(item->ID) && IsBetter(*item);
-    };
-    if (std::ranges::none_of(GameGlobalData::CurrentCharacter.ItemsBag, isWorthALook))
-        return;
-    driver.Press("I");
-    driver.Step(FRAMES_TO_SETTLE);
-    int cell = 1;
-    for (int look = 0; look < MOST_LOOKS; ++look) {
-        Node* key = Onlooker::FindKey(fmt::format("Bag/Cells/Item{}", cell));
-        const std::optional<Vec2> point = key ? Onlooker::ReachablePoint(*key) : std::nullopt;
-        if (!point)
-            break;
-        driver.Touch(*point);
-        driver.Step(FRAMES_TO_SETTLE);
-        const std::vector<UIItemDetailsPopup*> popups = Scene::FindAll<UIItemDetailsPopup>();
-        const std::shared_ptr<ItemDTO> item = popups.empty() ? nullptr : popups.front()->Item;
-        if (item && isWorthALook(item) && Onlooker::FindKey("Equip")) {
-            Tap(driver, "Equip");
-            driver.Step(FRAMES_TO_SETTLE);
-            if (item->ItemLocationID != GameGlobals::ItemLocationDictionary::Equipment)
-                refused.insert(item->ID);
-            else
-                cell = 0; // The bag has changed: look again from its start.
-        }
-        if (!Scene::FindAll<UIItemDetailsPopup>().empty())
-            Tap(driver, "Close");
-        driver.Step(FRAMES_TO_SETTLE);
-        ++cell;
-    }
-    Tap(driver, "Close");
 }
 
 /// Plays one level, from its first frame to the scene that follows it.
@@ -618,6 +527,7 @@ struct Tally {
     double Played = 0;
     int Deaths = 0;
     int Replays = 0;
+    int HardReplays = 0;
     int HealthPotionsDrunk = 0;
     int HealthPotionsFound = 0;
     double FightingSeconds = 0;
@@ -642,8 +552,12 @@ void PrintLine(int area, int level, std::string_view outcome, double seconds, co
                tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
 
+/// The first area of the game's second round, where the enemies are harder.
+constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
+
 /// From the start screen, with the hero chosen, into a level of an area through the pickers.
 void EnterLevel(Driver& driver, int area, int level) {
+    Tap(driver, area >= FIRST_HARD_AREA ? "Hard" : "Normal");
     Tap(driver, AdventureProgressManager::GetAreaName(area));
     Tap(driver, fmt::format("Level{}", level));
 }
@@ -662,10 +576,9 @@ void LeaveToRest(Driver& driver) {
     Tap(driver, "Hero1");
 }
 
-/// From the death window back to the start screen, where an advert brings the hero to life at once.
-void Revive(Driver& driver) {
+/// On the start screen, an advert brings the fallen hero to life at once.
+void ReviveOnStartScreen(Driver& driver) {
     constexpr double ADVERT_PATIENCE_SECONDS = 60;
-    Tap(driver, "Exit");
     driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
     Tap(driver, "Hero1");
     Tap(driver, "Revive Now");
@@ -679,6 +592,30 @@ void Revive(Driver& driver) {
         },
         ADVERT_PATIENCE_SECONDS);
     Tap(driver, "Hero1");
+}
+
+/// What a player would see where the bot stopped: the scene and the words in front.
+void PrintScreen() {
+    constexpr std::size_t MOST_WORDS = 12;
+    std::vector<std::string> words;
+    for (const Label* label : Onlooker::Labels())
+        words.push_back(Onlooker::TextOf(*label));
+    const auto shown = words.size() > MOST_WORDS ? words.end() - MOST_WORDS : words.begin();
+    fmt::print("  on {}: {}\n", Scene::Name(), fmt::join(shown, words.end(), " | "));
+}
+
+/// From the death window back to the start screen, and to life.
+void Revive(Driver& driver) {
+    Tap(driver, "Exit");
+    ReviveOnStartScreen(driver);
+}
+
+/// Before the game's second round, a hero who has finished the first tries the arena's first tier.
+void TryArena(Driver& driver) {
+    const ArenaOutcome outcome = FightArenaTier(driver);
+    fmt::print("Arena: {}\n", outcome.Text);
+    if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
+        ReviveOnStartScreen(driver);
 }
 
 } // namespace
@@ -697,8 +634,13 @@ void PlayLevel(Driver& driver) {
     }
 }
 
-bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
+bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare) {
     const int lastArea = AreaNumber(untilArea);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto timesRealTime = [&](double played) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        return played / std::max(wall.count(), 1e-3);
+    };
     Driver driver(settings);
     Hands hands;
     try {
@@ -715,6 +657,10 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         EnterLevel(driver, 1, 1);
 
         Tally tally;
+        Errands errands;
+        QuestTally quests;
+        int areaOfTown = 1;             // The area before which the hero last went to town.
+        bool hasJustBeenToTown = false; // Once is enough before a level.
         std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
@@ -729,8 +675,28 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 EnterLevel(driver, area, level);
                 continue;
             }
-            SpendPoints(driver);
-            EquipBetterItems(driver, refusedItems);
+            // Between areas, and whenever the town has something for him, the hero goes back to the start screen
+            // and into town first.
+            if (!isBare && !std::exchange(hasJustBeenToTown, false) && (area != areaOfTown || HasErrandsInTown())) {
+                const bool isNewArea = area != areaOfTown;
+                areaOfTown = area;
+                LeaveToRest(driver);
+                if (isNewArea && area == FIRST_HARD_AREA)
+                    TryArena(driver);
+                VisitTown(driver, errands);
+                fmt::print("  {}\n", errands.Summary());
+                EnterLevel(driver, area, level);
+                hasJustBeenToTown = true;
+                continue;
+            }
+            // A bare hero keeps what he came with: no points, no gear, no skills and no quests.
+            if (!isBare) {
+                SpendPoints(driver);
+                EquipBetterItems(driver, refusedItems);
+                if (SetSkills(driver) > 0)
+                    fmt::print("  skills: {}\n", SkillBar());
+                TendQuest(driver, quests);
+            }
             LevelBot bot(driver, hands);
             const bool isThrough = bot.Play();
             hands.Hold({});
@@ -751,21 +717,28 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
                     throw Stuck(fmt::format("the hero fell {} times here and is still too weak", fallsHere));
                 Revive(driver);
+                // Back in the light, the fallen hero sells his haul and restocks before he tries again.
+                if (!isBare) {
+                    VisitTown(driver, errands);
+                    fmt::print("  {}\n", errands.Summary());
+                    hasJustBeenToTown = true;
+                }
                 // Too weak: a level already won gives experience and loot at less risk.
-                ++tally.Replays;
+                ++(area >= FIRST_HARD_AREA ? tally.HardReplays : tally.Replays);
                 EnterLevel(driver, area, std::max(1, level - fallsHere));
                 continue;
             }
             if (std::pair(area, level) >= lastFall)
                 fallsHere = 0;
-            if (area == lastArea && level == GameGlobals::LEVELS_PER_AREA) {
-                fmt::print("finished {} in {:.0f} s with {} deaths and {} replayed levels\n",
-                           AdventureProgressManager::GetAreaName(area), tally.Played, tally.Deaths, tally.Replays);
-                return true;
-            }
-            if (Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN) {
-                fmt::print("finished the game in {:.0f} s with {} deaths and {} replayed levels\n", tally.Played,
-                           tally.Deaths, tally.Replays);
+            const bool isAtEndScreen =
+                Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN;
+            if (isAtEndScreen || (area == lastArea && level == GameGlobals::LEVELS_PER_AREA)) {
+                fmt::print("{}, {} quests claimed\n", errands.Summary(), quests.Claimed);
+                fmt::print(
+                    "finished {} in {:.0f} s with {} deaths, {} replayed levels on Normal and {} on Hard, {:.0f} "
+                    "times real time\n",
+                    isAtEndScreen ? std::string("the game") : AdventureProgressManager::GetAreaName(area), tally.Played,
+                    tally.Deaths, tally.Replays, tally.HardReplays, timesRealTime(tally.Played));
                 return true;
             }
         }
@@ -773,6 +746,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         hands.Hold({});
         fmt::print("stuck in {} - Level {}: {}\n", AdventureProgressManager::GetCurrentAreaName(),
                    AdventureProgressManager::CurrentLevel, failure.what());
+        PrintScreen();
         return false;
     }
 }
