@@ -4,6 +4,7 @@
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
@@ -220,6 +221,9 @@ private:
             const bool isFallingBack = IsFallingBack(*foe, distance);
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE && !isFallingBack, keys);
+            // Unlocked, the hero's blows go where he looks: down at a beetle at his feet.
+            if (!hero.LockTargetEnemy())
+                LookAt(hero, foe->TargetableObject().AttackTargetPoint->Position(), keys);
             if (isFallingBack) {
                 // Backwards, still facing the enemy: out of its reach, and a bow still shoots.
                 keys.insert("S");
