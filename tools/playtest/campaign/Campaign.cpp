@@ -225,8 +225,9 @@ private:
             if (!hero.LockTargetEnemy())
                 LookAt(hero, foe->TargetableObject().AttackTargetPoint->Position(), keys);
             if (isFallingBack) {
-                // Backwards, still facing the enemy: out of its reach, and a bow still shoots.
-                keys.insert("S");
+                // Backwards, still facing the enemy: out of its reach, and a bow still shoots. With a doorway behind,
+                // a step to the side first.
+                keys.insert(IsDoorwayBehind(hero) ? "D" : "S");
                 _doing += ", falling back";
             }
             const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
@@ -282,7 +283,7 @@ private:
     bool IsFallingBack(const EnemyAI& foe, float distance) const {
         constexpr float REACH_MARGIN = 1.5f;
         constexpr float KEEPING_DISTANCE = 4.5f;
-        if (foe.IsRanged || IsNearDoorway())
+        if (foe.IsRanged)
             return false;
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
         const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
@@ -296,12 +297,16 @@ private:
     }
 
     /// Backing through a doorway would leave the room, and its enemies would be whole again on return.
-    static bool IsNearDoorway() {
+    static bool IsDoorwayBehind(const Player& hero) {
         constexpr float DOORWAY_CLEARANCE = 3;
+        constexpr float BEHIND = -0.3f;
         const EnvironmentDungeonRoom& room = *EnvironmentDungeonMovementManager::Find()->CurrentRoom();
-        const Vec3 at = Flat(Player::Find()->GetNode().Position());
+        const Vec3 at = Flat(hero.GetNode().Position());
+        const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
         return std::ranges::any_of(room.RoomExits, [&](const Ref<RoomExit>& exit) {
-            return exit && glm::distance(Flat(exit->GetNode().Position()), at) < DOORWAY_CLEARANCE;
+            const Vec3 way = exit ? Flat(exit->GetNode().Position()) - at : Vec3(0);
+            const float distance = glm::length(way);
+            return distance > 0 && distance < DOORWAY_CLEARANCE && glm::dot(way / distance, facing) < BEHIND;
         });
     }
 
