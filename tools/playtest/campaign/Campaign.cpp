@@ -29,6 +29,7 @@
 #include "world/rooms/EnvironmentDungeonRoom.h"
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -40,6 +41,7 @@ using World::Directions;
 
 /// How often the bot looks and decides, in frames.
 constexpr int THINKING_FRAMES = 6;
+constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
 constexpr double LEVEL_PATIENCE_SECONDS = 600;
 /// With no new room, kill or level in this long, the bot gives up.
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
@@ -131,7 +133,6 @@ public:
 
     /// True when the hero came through, false when he fell.
     bool Play() {
-        constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
         double sinceProgress = 0;
         for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_SECONDS) {
             // The loading scene lasts a frame, so a new level shows as a new manager.
@@ -214,6 +215,7 @@ private:
             }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
+            _unhurtSeconds = hasHurtFoe || foe != _foe || !hero.IsAttacking() ? 0 : _unhurtSeconds + THINKING_SECONDS;
             _foe = foe;
             _foeHealth = foe->CurrentHealth();
             isMovingOn = isMovingOn || hasHurtFoe;
@@ -239,6 +241,7 @@ private:
             else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
                      (!isFallingBack || isShooting))
                 keys.insert("Space");
+            WalkRoundWhenBlowsMiss(keys);
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
                 TakeLoot(*loot);
@@ -372,6 +375,18 @@ private:
     void PassOver(const LootContainer& loot) {
         _passedOver.insert(&loot);
         _lootSeconds = 0;
+    }
+
+    /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
+    /// walks round it, to one side and then to the other.
+    void WalkRoundWhenBlowsMiss(std::set<std::string>& keys) const {
+        constexpr double MISSING_PATIENCE_SECONDS = 4;
+        constexpr double SIDE_SECONDS = 2;
+        if (_unhurtSeconds < MISSING_PATIENCE_SECONDS)
+            return;
+        const bool isLeft = std::fmod(_unhurtSeconds - MISSING_PATIENCE_SECONDS, 2 * SIDE_SECONDS) < SIDE_SECONDS;
+        keys.insert(isLeft ? "A" : "D");
+        keys.insert("W");
     }
 
     /// A hero who walks and gets nowhere is caught on a corner: a step to one side, then the other, frees him.
@@ -515,6 +530,7 @@ private:
     Ref<EnemyAI> _boss;
     double _bossSince = -1;
     int _foeHealth = 0;
+    double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
