@@ -4,6 +4,7 @@
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
@@ -28,6 +29,7 @@
 #include "world/rooms/EnvironmentDungeonRoom.h"
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -39,6 +41,7 @@ using World::Directions;
 
 /// How often the bot looks and decides, in frames.
 constexpr int THINKING_FRAMES = 6;
+constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
 constexpr double LEVEL_PATIENCE_SECONDS = 600;
 /// With no new room, kill or level in this long, the bot gives up.
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
@@ -130,7 +133,6 @@ public:
 
     /// True when the hero came through, false when he fell.
     bool Play() {
-        constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
         double sinceProgress = 0;
         for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_SECONDS) {
             // The loading scene lasts a frame, so a new level shows as a new manager.
@@ -213,6 +215,7 @@ private:
             }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
+            _unhurtSeconds = hasHurtFoe || foe != _foe || !hero.IsAttacking() ? 0 : _unhurtSeconds + THINKING_SECONDS;
             _foe = foe;
             _foeHealth = foe->CurrentHealth();
             isMovingOn = isMovingOn || hasHurtFoe;
@@ -220,9 +223,13 @@ private:
             const bool isFallingBack = IsFallingBack(*foe, distance);
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE && !isFallingBack, keys);
+            // Unlocked, the hero's blows go where he looks: down at a beetle at his feet.
+            if (!hero.LockTargetEnemy())
+                LookAt(hero, foe->TargetableObject().AttackTargetPoint->Position(), keys);
             if (isFallingBack) {
-                // Backwards, still facing the enemy: out of its reach, and a bow still shoots.
-                keys.insert("S");
+                // Backwards, still facing the enemy: out of its reach, and a bow still shoots. With a doorway behind,
+                // a step to the side first.
+                keys.insert(IsDoorwayBehind(hero) ? "D" : "S");
                 _doing += ", falling back";
             }
             const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
@@ -234,6 +241,7 @@ private:
             else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
                      (!isFallingBack || isShooting))
                 keys.insert("Space");
+            WalkRoundWhenBlowsMiss(keys);
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
                 TakeLoot(*loot);
@@ -278,7 +286,7 @@ private:
     bool IsFallingBack(const EnemyAI& foe, float distance) const {
         constexpr float REACH_MARGIN = 1.5f;
         constexpr float KEEPING_DISTANCE = 4.5f;
-        if (foe.IsRanged || IsNearDoorway())
+        if (foe.IsRanged)
             return false;
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
         const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
@@ -292,12 +300,16 @@ private:
     }
 
     /// Backing through a doorway would leave the room, and its enemies would be whole again on return.
-    static bool IsNearDoorway() {
+    static bool IsDoorwayBehind(const Player& hero) {
         constexpr float DOORWAY_CLEARANCE = 3;
+        constexpr float BEHIND = -0.3f;
         const EnvironmentDungeonRoom& room = *EnvironmentDungeonMovementManager::Find()->CurrentRoom();
-        const Vec3 at = Flat(Player::Find()->GetNode().Position());
+        const Vec3 at = Flat(hero.GetNode().Position());
+        const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
         return std::ranges::any_of(room.RoomExits, [&](const Ref<RoomExit>& exit) {
-            return exit && glm::distance(Flat(exit->GetNode().Position()), at) < DOORWAY_CLEARANCE;
+            const Vec3 way = exit ? Flat(exit->GetNode().Position()) - at : Vec3(0);
+            const float distance = glm::length(way);
+            return distance > 0 && distance < DOORWAY_CLEARANCE && glm::dot(way / distance, facing) < BEHIND;
         });
     }
 
@@ -363,6 +375,18 @@ private:
     void PassOver(const LootContainer& loot) {
         _passedOver.insert(&loot);
         _lootSeconds = 0;
+    }
+
+    /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
+    /// walks round it, to one side and then to the other.
+    void WalkRoundWhenBlowsMiss(std::set<std::string>& keys) const {
+        constexpr double MISSING_PATIENCE_SECONDS = 4;
+        constexpr double SIDE_SECONDS = 2;
+        if (_unhurtSeconds < MISSING_PATIENCE_SECONDS)
+            return;
+        const bool isLeft = std::fmod(_unhurtSeconds - MISSING_PATIENCE_SECONDS, 2 * SIDE_SECONDS) < SIDE_SECONDS;
+        keys.insert(isLeft ? "A" : "D");
+        keys.insert("W");
     }
 
     /// A hero who walks and gets nowhere is caught on a corner: a step to one side, then the other, frees him.
@@ -506,6 +530,7 @@ private:
     Ref<EnemyAI> _boss;
     double _bossSince = -1;
     int _foeHealth = 0;
+    double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
