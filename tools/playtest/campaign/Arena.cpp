@@ -27,6 +27,7 @@ using Fingers::Tap;
 
 constexpr int THINKING_FRAMES = 6;
 constexpr double TIER_PATIENCE_SECONDS = 2400;
+constexpr double LOADING_PATIENCE_SECONDS = 30;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
 constexpr float DRINKING_SHARE = 0.5f;
@@ -157,7 +158,7 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         Fingers::TapIfShown(driver, "Lower");
     Tap(driver, "Fight");
     driver.Until(
-        "the arena", [] { return Scene::Name() == SceneFlow::ARENA && Player::Find(); }, 30);
+        "the arena", [] { return Scene::Name() == SceneFlow::ARENA && Player::Find(); }, LOADING_PATIENCE_SECONDS);
     const double start = Time::Now();
     int round = 1;
     std::set<std::string> held;
