@@ -11,7 +11,7 @@ CREATE TEMP TABLE Anchor (Level, Weapon, Attribute, Suit, Guard, Bite, Health);
 INSERT INTO Anchor VALUES
     ( 1,   32, 1.0,   15,    0,  16,    180),
     ( 5,  100, 1.8,   65,   28,  40,    800),
-    (10,  260, 2.8,  200,  135,  90,   3000),
+    (10,  260, 2.8,  200,  120,  78,   3000),
     (15,  520, 3.8,  430,  285, 130,   7500),
     (20,  860, 4.8,  740,  545, 170,  15000),
     (25, 1300, 5.8, 1100,  880, 210,  25000),
@@ -22,10 +22,10 @@ INSERT INTO Anchor VALUES
 -- Health and Bite are factors on the curves; Gold, Gems and Materials are multiplied by the area when they drop.
 CREATE TEMP TABLE Rank (ID, Name, MaxSpawn, Health, Bite, LootChance, Gold, GemChance, Gems, Materials, PotionChance);
 INSERT INTO Rank VALUES
-    (1, 'Easy',   3,  0.7, 0.8, 0.35,  60, 0.15, 1,  6, 0.22),
-    (2, 'Medium', 3,  1.0, 1.0, 0.40,  90, 0.20, 1,  8, 0.25),
-    (3, 'Hard',   2,  1.3, 1.3, 0.50, 130, 0.30, 2, 10, 0.30),
-    (4, 'Elite',  1,  2.0, 1.8, 0.90, 220, 0.60, 3, 14, 0.50),
+    (1, 'Easy',   3,  0.7, 0.8, 0.35,  60, 0.15, 1,  6, 0.32),
+    (2, 'Medium', 3,  1.0, 1.0, 0.40,  90, 0.20, 1,  8, 0.36),
+    (3, 'Hard',   2,  1.3, 1.3, 0.50, 130, 0.30, 2, 10, 0.42),
+    (4, 'Elite',  1,  2.0, 1.8, 0.90, 220, 0.60, 3, 14, 0.60),
     (5, 'Boss',   1, 10.0, 1.8, 1.00, 900, 1.00, 8, 30, 1.00);
 
 -- The makes in which every kind of item comes. Tier 1 to 5 is found, bought or crafted in the area of that number;

@@ -66,7 +66,7 @@ JOIN Curve ON Curve.Level = (Area + AreasBefore - 1) * 5 + Depth.Level;
 INSERT INTO ResourceDropChance
 SELECT 1, ID, iif(ID < 4, 0.8, 1), Gold FROM Rank
 UNION ALL SELECT 2, ID, GemChance, Gems FROM Rank
-UNION ALL SELECT 101, ID, PotionChance, iif(ID = 5, 3, 1) FROM Rank
+UNION ALL SELECT 101, ID, PotionChance, iif(ID = 5, 5, 1) FROM Rank
 UNION ALL SELECT 102, ID, PotionChance * 0.6, iif(ID = 5, 2, 1) FROM Rank
 UNION ALL SELECT 7, ID, GemChance / 2, 1 FROM Rank
 UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON ResourceTypeID = 3;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -14,6 +15,14 @@ void SceneFade::Describe(Fields& fields) {
 
 void SceneFade::OnCreate() {
     FadeCanvas = GetNode().GetComponent<Canvas>();
+}
+
+bool SceneFade::IsCoveringScreen() const {
+    return GetNode().IsShown() && FadeCanvas && FadeCanvas->IsEnabled();
+}
+
+bool SceneFade::IsAnyCoveringScreen() {
+    return std::ranges::any_of(Scene::FindAll<SceneFade>(), &SceneFade::IsCoveringScreen);
 }
 
 void SceneFade::OnFrame() {

@@ -23,6 +23,10 @@ public:
 
     float FadeProgress() const { return _timer / _fadeTime; }
     bool IsFading() const { return _isFading; }
+    /// From the fade out until the fade back in has ended: the room or round behind it is changing.
+    bool IsCoveringScreen() const;
+    /// Whether the fade of the scene, if it has one, is covering the screen.
+    static bool IsAnyCoveringScreen();
 
 private:
     void Begin(float fadeTime, float startAlpha, int direction);

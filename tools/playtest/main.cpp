@@ -22,6 +22,7 @@ struct Request {
     std::string File;
     std::string Only;
     int CharacterClass = 1;
+    bool IsBare = false;
     Shoot View;
     MonkeyOptions Monkey;
 };
@@ -67,8 +68,9 @@ void AddVerbs(CLI::App& app, Request& request) {
     CLI::App* campaign = app.add_subcommand("campaign", "A bot plays a new hero through the dungeons");
     campaign->add_option("--class", request.CharacterClass, "The hero's class, from 1")->capture_default_str();
     campaign->add_option("--until", request.Only, "The last area to play, by name or number (default: all)");
+    campaign->add_flag("--bare", request.IsBare, "The hero never equips, spends points, sets skills or goes to town");
     campaign->callback([&] {
-        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only))
+        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only, request.IsBare))
             Log::Error("the bot got stuck");
     });
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "props/Interactable.h"
 #include "ui/items/ItemsTest.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/UIGlobalContext.h"
 #include "ui/kit/UITouchKey.h"
 #include "ui/shell/hud/UIManager.h"
+#include "world/SceneFade.h"
 
 using namespace GameGlobals;
 
@@ -65,6 +67,27 @@ TEST_F(HudWindowsTest, EachServiceOpensItsWindowOverThePausedScene) {
         Step();
         EXPECT_TRUE(_hud->FightModeCanvas->GetNode().IsShown());
     }
+}
+
+// The fade pauses under a window as the scene does, so a window opened as a room fades would stay behind the black.
+TEST_F(HudWindowsTest, NoWindowOpensWhileTheScreenFadesBetweenRooms) {
+    SceneFade& fade = Spawn(R"({components: {Canvas: {enabled: false}, SceneFade: {FadeImage: ./Black}},
+                              children: {Black: {extends: ui/Image}}})")
+                          .Require<SceneFade>();
+    const auto pressInteract = [&] {
+        Fingers::Hold("F");
+        Step();
+        Fingers::Hold("F", false);
+        Step();
+    };
+    fade.FadeCanvas->SetEnabled(true);
+    fade.FadeOut(0.3f);
+    pressInteract();
+    EXPECT_EQ(UIGlobalContext::ActivePopups(), 0);
+
+    fade.FadeCanvas->SetEnabled(false);
+    pressInteract();
+    EXPECT_EQ(UIGlobalContext::ActivePopups(), 1);
 }
 
 } // namespace

@@ -2,22 +2,34 @@
 
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
+#include "combat/hero/PlayerController.h"
+#include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "playtest/Onlooker.h"
+#include "playtest/campaign/Arena.h"
+#include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/HeroWindow.h"
+#include "playtest/campaign/TownErrands.h"
 #include "props/LootContainer.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
-#include "ui/items/details/UIItemDetailsPopup.h"
+#include "ui/kit/UITouchAction.h"
+#include "ui/shell/hud/UIManager.h"
+#include "ui/shell/hud/UISkillBar.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
 #include "world/dungeon/RoomExit.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -29,6 +41,7 @@ using World::Directions;
 
 /// How often the bot looks and decides, in frames.
 constexpr int THINKING_FRAMES = 6;
+constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
 constexpr double LEVEL_PATIENCE_SECONDS = 600;
 /// With no new room, kill or level in this long, the bot gives up.
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
@@ -39,7 +52,11 @@ constexpr float FIRING_DEGREES = 45;
 constexpr float AIMED_DEGREES = 8;
 constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.5f;
+/// Below this share of health, with the potion not yet ready, the hero steps out of reach.
+constexpr float FALLING_BACK_SHARE = 0.5f;
 constexpr float LOOTING_DISTANCE = 1.4f;
+/// The hero's eyes above the floor, less a little: where he looks when walking.
+constexpr float EYE_HEIGHT = 1.4f;
 constexpr double LOOT_PATIENCE_SECONDS = 12;
 
 struct Stuck : std::runtime_error {
@@ -70,12 +87,9 @@ private:
     std::set<std::string> _held;
 };
 
+/// Waits for the key to show and for a finger to reach it, since a fade or a window on its way may cover it a moment.
 void Tap(Driver& driver, const std::string& name) {
-    driver.Until("the key \"" + name + "\"", [&] { return Onlooker::FindKey(name) != nullptr; });
-    const std::optional<Vec2> point = Onlooker::ReachablePoint(*Onlooker::FindKey(name));
-    if (!point)
-        throw Stuck("the key \"" + name + "\" is covered");
-    driver.Touch(*point);
+    Fingers::Tap(driver, name);
 }
 
 Vec2 Step(Directions way) {
@@ -111,87 +125,6 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
     return std::nullopt;
 }
 
-/// The attribute that drives the class's blows: a warrior's strength, a mage's intelligence, the others' agility.
-std::string MainAttribute() {
-    switch (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID) {
-    case 1: return "Strength";
-    case 3: return "Intelligence";
-    default: return "Agility";
-    }
-}
-
-/// Shares the unspent points between the class's own attribute and vitality, through the hero window, as a careful
-/// player would before a level.
-void SpendPoints(Driver& driver) {
-    const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
-    if (hero.AvailablePoints <= 0)
-        return;
-    driver.Press("I");
-    Tap(driver, "Character");
-    Tap(driver, "Spend Points");
-    const std::string main = MainAttribute();
-    for (int point = hero.AvailablePoints; point > 0; --point)
-        Tap(driver, (point % 2 == 0 ? main : std::string("Vitality")) + "/One");
-    Tap(driver, "Apply");
-    Tap(driver, "Close");
-}
-
-/// Whether the hero is better off wearing the item than what he wears in its place. A weapon must be of the kind he
-/// fights with, so that the bot's way of fighting still fits.
-bool IsBetter(const ItemDTO& item) {
-    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    if (item.RequiredLevel > hero.BaseData->Level)
-        return false;
-    using enum GameGlobals::EquipmentSlotDictionary;
-    const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
-    const auto worn = hero.WornItem(slot);
-    // An off-hand item would take a two-handed weapon out of his hands.
-    const auto weapon = hero.WornItem(Weapon);
-    if (slot == Offhand && weapon && GameGlobals::IsTwoHandWeapon(weapon->ItemTypeID))
-        return false;
-    if (slot == Weapon)
-        return worn && item.ItemTypeID == worn->ItemTypeID &&
-               hero.CalculateItemDamage(item) > hero.CalculateItemDamage(*worn);
-    return !worn || item.Defense > worn->Defense || (item.Defense == worn->Defense && item.ItemLevel > worn->ItemLevel);
-}
-
-/// Looks at each item of the bag on the hero window's items page, and puts on those that are better.
-void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
-    constexpr int MOST_LOOKS = 40;
-    constexpr int FRAMES_TO_SETTLE = 6;
-    const auto isWorthALook = [&](const std::shared_ptr<ItemDTO>& item) {
-        return !refused.contains(item->ID) && IsBetter(*item);
-    };
-    if (std::ranges::none_of(GameGlobalData::CurrentCharacter.ItemsBag, isWorthALook))
-        return;
-    driver.Press("I");
-    driver.Step(FRAMES_TO_SETTLE);
-    int cell = 1;
-    for (int look = 0; look < MOST_LOOKS; ++look) {
-        Node* key = Onlooker::FindKey(fmt::format("Bag/Cells/Item{}", cell));
-        const std::optional<Vec2> point = key ? Onlooker::ReachablePoint(*key) : std::nullopt;
-        if (!point)
-            break;
-        driver.Touch(*point);
-        driver.Step(FRAMES_TO_SETTLE);
-        const std::vector<UIItemDetailsPopup*> popups = Scene::FindAll<UIItemDetailsPopup>();
-        const std::shared_ptr<ItemDTO> item = popups.empty() ? nullptr : popups.front()->Item;
-        if (item && isWorthALook(item) && Onlooker::FindKey("Equip")) {
-            Tap(driver, "Equip");
-            driver.Step(FRAMES_TO_SETTLE);
-            if (item->ItemLocationID != GameGlobals::ItemLocationDictionary::Equipment)
-                refused.insert(item->ID);
-            else
-                cell = 0; // The bag has changed: look again from its start.
-        }
-        if (!Scene::FindAll<UIItemDetailsPopup>().empty())
-            Tap(driver, "Close");
-        driver.Step(FRAMES_TO_SETTLE);
-        ++cell;
-    }
-    Tap(driver, "Close");
-}
-
 /// Plays one level, from its first frame to the scene that follows it.
 class LevelBot {
 public:
@@ -200,7 +133,6 @@ public:
 
     /// True when the hero came through, false when he fell.
     bool Play() {
-        constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
         double sinceProgress = 0;
         for (double time = 0; time < LEVEL_PATIENCE_SECONDS; time += THINKING_SECONDS) {
             // The loading scene lasts a frame, so a new level shows as a new manager.
@@ -209,19 +141,24 @@ public:
             if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
                 return false;
             sinceProgress = Think() ? 0 : sinceProgress + THINKING_SECONDS;
+
             if (_lastLiving > 0)
                 FightingSeconds += THINKING_SECONDS;
             if (sinceProgress > PROGRESS_PATIENCE_SECONDS)
                 throw Stuck(fmt::format("no way on after {:.0f} s: {}", time, _doing));
             _driver.Step(THINKING_FRAMES);
         }
-        throw Stuck("the level takes too long");
+        throw Stuck("the level takes too long: " + _doing);
     }
 
     /// Seconds spent in rooms with a living enemy, and the enemies that fell meanwhile.
     double FightingSeconds = 0;
     int Kills = 0;
     int Looted = 0;
+    int HealthPotionsDrunk = 0;
+    int HealthPotionsFound = 0;
+    /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
+    double BossSeconds = -1;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -237,21 +174,22 @@ private:
             _hands.Hold({});
             return isNewRoom;
         }
+        CountPotions();
         std::set<std::string> keys;
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
         if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
             keys.insert("Q");
-        // Out of mana, a skill does nothing: drink, and fall back on the weapon's own blow.
-        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana())) {
+        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana()))
             keys.insert("E");
-            keys.insert("1");
-        }
 
         const int living = LivingEnemies(*dungeon.CurrentRoom());
         const bool hasKilled = living < _lastLiving && !isNewRoom;
         if (hasKilled)
             Kills += _lastLiving - living;
         _lastLiving = living;
+        bool isMovingOn = isNewRoom || hasKilled;
+        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead))
+            BossSeconds = Time::Now() - _bossSince;
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
         if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
@@ -271,14 +209,39 @@ private:
             _isPressingTab = isTabWanted && !_isPressingTab;
             if (_isPressingTab)
                 keys.insert("Tab");
+            if (foe->IsBoss && !_boss) {
+                _boss = *foe;
+                _bossSince = Time::Now();
+            }
+            // A long fight goes on while the enemy's health goes down.
+            const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
+            _unhurtSeconds = hasHurtFoe || foe != _foe || !hero.IsAttacking() ? 0 : _unhurtSeconds + THINKING_SECONDS;
+            _foe = foe;
+            _foeHealth = foe->CurrentHealth();
+            isMovingOn = isMovingOn || hasHurtFoe;
+            ChooseSkill(keys);
+            const bool isFallingBack = IsFallingBack(*foe, distance);
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
-            Steer(hero, at, distance > STRIKING_DISTANCE, keys);
+            Steer(hero, at, distance > STRIKING_DISTANCE && !isFallingBack, keys);
+            // Unlocked, the hero's blows go where he looks: down at a beetle at his feet.
+            if (!hero.LockTargetEnemy())
+                LookAt(hero, foe->TargetableObject().AttackTargetPoint->Position(), keys);
+            if (isFallingBack) {
+                // Backwards, still facing the enemy: out of its reach, and a bow still shoots. With a doorway behind,
+                // a step to the side first.
+                keys.insert(IsDoorwayBehind(hero) ? "D" : "S");
+                _doing += ", falling back";
+            }
+            const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
             // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
-            // own; once it has struck, the hero strikes back.
-            if (distance < GUARDING_DISTANCE && foe->IsAttacking() && !hero.IsAttacking())
+            // own; once it has struck, the hero strikes back. Hurt and falling back, a fighter keeps it up.
+            const bool isGuarding = distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack);
+            if (isGuarding && !hero.IsAttacking() && !isShooting)
                 keys.insert("Left Shift");
-            else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES)
+            else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
+                     (!isFallingBack || isShooting))
                 keys.insert("Space");
+            WalkRoundWhenBlowsMiss(keys);
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
                 TakeLoot(*loot);
@@ -287,6 +250,7 @@ private:
             const float distance = glm::distance(Flat(loot->GetNode().Position()), Flat(hero.GetNode().Position()));
             _doing = fmt::format("going to loot {:.1f} m away", distance);
             Steer(hero, loot->GetNode().Position(), distance > LOOTING_DISTANCE, keys);
+            LookAt(hero, loot->GetNode().Position(), keys);
             if ((_lootSeconds += THINKING_FRAMES * Driver::FRAME_SECONDS) > LOOT_PATIENCE_SECONDS)
                 PassOver(*loot);
         } else {
@@ -294,10 +258,84 @@ private:
             _doing = fmt::format("going to a doorway {:.1f} m away",
                                  glm::distance(Flat(goal), Flat(hero.GetNode().Position())));
             Steer(hero, goal, true, keys);
+            LookAt(hero, goal + Vec3(0, EYE_HEIGHT, 0), keys);
         }
         SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
-        return isNewRoom || hasKilled;
+        return isMovingOn;
+    }
+
+    /// Counts each potion that goes from the account, or comes to it, since the bot last looked.
+    void CountPotions() {
+        const int now = GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
+        if (_healthPotions >= 0) {
+            HealthPotionsDrunk += std::max(0, _healthPotions - now);
+            HealthPotionsFound += std::max(0, now - _healthPotions);
+        }
+        _healthPotions = now;
+    }
+
+    /// Whether the hero fights with a bow, a crossbow, a wand or a staff rather than at arm's length.
+    static bool IsRanged(Player& hero) {
+        const Template<SkillTemplate>& basic = hero.SkillCaster().BaseWeaponSkillTemplate;
+        return basic && basic->SkillType != GameGlobals::SkillTypes::Melee;
+    }
+
+    /// Out of the enemy's reach until the potion is ready again, when the hero is badly hurt; and a bow or a wand
+    /// keeps its distance from teeth and blades.
+    bool IsFallingBack(const EnemyAI& foe, float distance) const {
+        constexpr float REACH_MARGIN = 1.5f;
+        constexpr float KEEPING_DISTANCE = 4.5f;
+        if (foe.IsRanged)
+            return false;
+        const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+        const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
+        const bool isPotionCooling =
+            hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
+            GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
+        const bool isHurt = record.CurrentHealth() < FALLING_BACK_SHARE * static_cast<float>(record.MaxHealth());
+        if (isHurt && isPotionCooling && distance < foe.AttackRange + REACH_MARGIN)
+            return true;
+        return IsRanged(*Player::Find()) && distance < KEEPING_DISTANCE;
+    }
+
+    /// Backing through a doorway would leave the room, and its enemies would be whole again on return.
+    static bool IsDoorwayBehind(const Player& hero) {
+        constexpr float DOORWAY_CLEARANCE = 3;
+        constexpr float BEHIND = -0.3f;
+        const EnvironmentDungeonRoom& room = *EnvironmentDungeonMovementManager::Find()->CurrentRoom();
+        const Vec3 at = Flat(hero.GetNode().Position());
+        const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
+        return std::ranges::any_of(room.RoomExits, [&](const Ref<RoomExit>& exit) {
+            const Vec3 way = exit ? Flat(exit->GetNode().Position()) - at : Vec3(0);
+            const float distance = glm::length(way);
+            return distance > 0 && distance < DOORWAY_CLEARANCE && glm::dot(way / distance, facing) < BEHIND;
+        });
+    }
+
+    /// The hardest-hitting skill on the bar that the weapon can use and the hero can pay for, chosen by its key; the
+    /// weapon's own blow, which wins mana back, when none can be paid for.
+    void ChooseSkill(std::set<std::string>& keys) const {
+        const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
+        if (bars.empty())
+            return;
+        const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
+        const SkillCasterPlayer& caster = Player::Find()->SkillCaster();
+        const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
+        std::size_t best = 0;
+        float bestMultiplier = 0;
+        for (std::size_t index = 0; index < buttons.size(); ++index) {
+            const UISkillButton& button = *buttons[index];
+            if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
+                continue;
+            const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
+            if (canPay && button.Skill->CalculateDamageMultiplier() > bestMultiplier) {
+                best = index;
+                bestMultiplier = button.Skill->CalculateDamageMultiplier();
+            }
+        }
+        if (!(caster.CurrentSkillTemplate == buttons[best]->SkillTemplate))
+            keys.insert(std::to_string(best + 1));
     }
 
     /// The nearest container in reach of a path that still holds something, and that the bot has not given up on.
@@ -339,6 +377,18 @@ private:
         _lootSeconds = 0;
     }
 
+    /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
+    /// walks round it, to one side and then to the other.
+    void WalkRoundWhenBlowsMiss(std::set<std::string>& keys) const {
+        constexpr double MISSING_PATIENCE_SECONDS = 4;
+        constexpr double SIDE_SECONDS = 2;
+        if (_unhurtSeconds < MISSING_PATIENCE_SECONDS)
+            return;
+        const bool isLeft = std::fmod(_unhurtSeconds - MISSING_PATIENCE_SECONDS, 2 * SIDE_SECONDS) < SIDE_SECONDS;
+        keys.insert(isLeft ? "A" : "D");
+        keys.insert("W");
+    }
+
     /// A hero who walks and gets nowhere is caught on a corner: a step to one side, then the other, frees him.
     void SidestepWhenCaught(const Player& hero, std::set<std::string>& keys) {
         constexpr int THINKS_TO_NOTICE = 15;
@@ -350,7 +400,8 @@ private:
             keys.insert(_sidestepsLeft ? "A" : "D");
             return;
         }
-        if (!keys.contains("W") || glm::distance(at, _walkStart) > LEAST_PROGRESS) {
+        const bool isWalking = keys.contains("W") || keys.contains("S");
+        if (!isWalking || glm::distance(at, _walkStart) > LEAST_PROGRESS) {
             _walkStart = at;
             _walkThinks = 0;
         } else if (++_walkThinks > THINKS_TO_NOTICE) {
@@ -444,6 +495,20 @@ private:
             keys.insert("W");
     }
 
+    /// Looks up or down by the arrow keys towards the point, so that a container on the floor comes into sight.
+    static void LookAt(const Player& hero, const Vec3& point, std::set<std::string>& keys) {
+        constexpr float PITCH_TOLERANCE_DEGREES = 8;
+        const Node& head = *hero.Controller().Head;
+        const Vec3 way = point - head.Position();
+        const float wanted = glm::degrees(std::atan2(-way.y, glm::length(Flat(way))));
+        const float now = glm::degrees(std::asin(std::clamp(-head.Forward().y, -1.0f, 1.0f)));
+        // Positive pitch looks down.
+        if (now < wanted - PITCH_TOLERANCE_DEGREES)
+            keys.insert("Down");
+        else if (now > wanted + PITCH_TOLERANCE_DEGREES)
+            keys.insert("Up");
+    }
+
     /// How far the hero must turn to face the point; positive to the right.
     static float DegreesTo(const Player& hero, const Vec3& point) {
         const Vec3 way = Flat(point - hero.GetNode().Position());
@@ -460,6 +525,12 @@ private:
     double _lootSeconds = 0;
     std::string _doing; // What the bot was about when it last decided, for the reason of a stop.
     bool _isPressingTab = false;
+    int _healthPotions = -1;
+    const EnemyAI* _foe = nullptr;
+    Ref<EnemyAI> _boss;
+    double _bossSince = -1;
+    int _foeHealth = 0;
+    double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
@@ -481,7 +552,9 @@ struct Tally {
     double Played = 0;
     int Deaths = 0;
     int Replays = 0;
-    int Potions = 0;
+    int HardReplays = 0;
+    int HealthPotionsDrunk = 0;
+    int HealthPotionsFound = 0;
     double FightingSeconds = 0;
     int Kills = 0;
     int Looted = 0;
@@ -490,22 +563,26 @@ struct Tally {
 /// A hero who falls this often on his way through one level gives up.
 constexpr int FALLS_BEFORE_GIVING_UP = 3;
 
-int Potions() {
-    using enum GameGlobals::ResourceDictionary;
-    return GameGlobalData::GetResourceAmount(HealthPotion) + GameGlobalData::GetResourceAmount(ManaPotion);
+int HealthPotions() {
+    return GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
 }
 
 void PrintLine(int area, int level, std::string_view outcome, double seconds, const Tally& tally) {
     const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
-    fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, potions drunk {}, gold {}, "
-               "{:.1f} s to a kill, {} containers emptied\n",
+    fmt::print("{} - Level {}: {} in {:.0f} s (run {:.0f} s), hero level {}, deaths {}, health potions drunk {} "
+               "found {} left {}, gold {}, {:.1f} s to a kill, {} containers emptied\n",
                AdventureProgressManager::GetAreaName(area), level, outcome, seconds, tally.Played, hero.Level,
-               tally.Deaths, tally.Potions, GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
+               tally.Deaths, tally.HealthPotionsDrunk, tally.HealthPotionsFound, HealthPotions(),
+               GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
                tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
 
+/// The first area of the game's second round, where the enemies are harder.
+constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
+
 /// From the start screen, with the hero chosen, into a level of an area through the pickers.
 void EnterLevel(Driver& driver, int area, int level) {
+    Tap(driver, area >= FIRST_HARD_AREA ? "Hard" : "Normal");
     Tap(driver, AdventureProgressManager::GetAreaName(area));
     Tap(driver, fmt::format("Level{}", level));
 }
@@ -524,10 +601,9 @@ void LeaveToRest(Driver& driver) {
     Tap(driver, "Hero1");
 }
 
-/// From the death window back to the start screen, where an advert brings the hero to life at once.
-void Revive(Driver& driver) {
+/// On the start screen, an advert brings the fallen hero to life at once.
+void ReviveOnStartScreen(Driver& driver) {
     constexpr double ADVERT_PATIENCE_SECONDS = 60;
-    Tap(driver, "Exit");
     driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
     Tap(driver, "Hero1");
     Tap(driver, "Revive Now");
@@ -541,6 +617,30 @@ void Revive(Driver& driver) {
         },
         ADVERT_PATIENCE_SECONDS);
     Tap(driver, "Hero1");
+}
+
+/// What a player would see where the bot stopped: the scene and the words in front.
+void PrintScreen() {
+    constexpr std::size_t MOST_WORDS = 12;
+    std::vector<std::string> words;
+    for (const Label* label : Onlooker::Labels())
+        words.push_back(Onlooker::TextOf(*label));
+    const auto shown = words.size() > MOST_WORDS ? words.end() - MOST_WORDS : words.begin();
+    fmt::print("  on {}: {}\n", Scene::Name(), fmt::join(shown, words.end(), " | "));
+}
+
+/// From the death window back to the start screen, and to life.
+void Revive(Driver& driver) {
+    Tap(driver, "Exit");
+    ReviveOnStartScreen(driver);
+}
+
+/// Before the game's second round, a hero who has finished the first tries the arena's first tier.
+void TryArena(Driver& driver) {
+    const ArenaOutcome outcome = FightArenaTier(driver);
+    fmt::print("Arena: {}\n", outcome.Text);
+    if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
+        ReviveOnStartScreen(driver);
 }
 
 } // namespace
@@ -559,8 +659,13 @@ void PlayLevel(Driver& driver) {
     }
 }
 
-bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea) {
+bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare) {
     const int lastArea = AreaNumber(untilArea);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto timesRealTime = [&](double played) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        return played / std::max(wall.count(), 1e-3);
+    };
     Driver driver(settings);
     Hands hands;
     try {
@@ -577,6 +682,10 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         EnterLevel(driver, 1, 1);
 
         Tally tally;
+        Errands errands;
+        QuestTally quests;
+        int areaOfTown = 1;             // The area before which the hero last went to town.
+        bool hasJustBeenToTown = false; // Once is enough before a level.
         std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
@@ -585,47 +694,76 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const int area = AdventureProgressManager::CurrentArea;
             const int level = AdventureProgressManager::CurrentLevel;
             const double start = Time::Now();
-            const int potions = Potions();
             driver.Wait(1);
             if (IsTooHurtToGoOn()) {
                 LeaveToRest(driver);
                 EnterLevel(driver, area, level);
                 continue;
             }
-            SpendPoints(driver);
-            EquipBetterItems(driver, refusedItems);
+            // Between areas, and whenever the town has something for him, the hero goes back to the start screen
+            // and into town first.
+            if (!isBare && !std::exchange(hasJustBeenToTown, false) && (area != areaOfTown || HasErrandsInTown())) {
+                const bool isNewArea = area != areaOfTown;
+                areaOfTown = area;
+                LeaveToRest(driver);
+                VisitTown(driver, errands);
+                fmt::print("  {}\n", errands.Summary());
+                if (isNewArea && area == FIRST_HARD_AREA)
+                    TryArena(driver);
+                EnterLevel(driver, area, level);
+                hasJustBeenToTown = true;
+                continue;
+            }
+            // A bare hero keeps what he came with: no points, no gear, no skills and no quests.
+            if (!isBare) {
+                SpendPoints(driver);
+                EquipBetterItems(driver, refusedItems);
+                if (SetSkills(driver) > 0)
+                    fmt::print("  skills: {}\n", SkillBar());
+                TendQuest(driver, quests);
+            }
             LevelBot bot(driver, hands);
             const bool isThrough = bot.Play();
             hands.Hold({});
             tally.Played += Time::Now() - start;
-            tally.Potions += std::max(0, potions - Potions());
+            tally.HealthPotionsDrunk += bot.HealthPotionsDrunk;
+            tally.HealthPotionsFound += bot.HealthPotionsFound;
             tally.FightingSeconds += bot.FightingSeconds;
             tally.Kills += bot.Kills;
             tally.Looted += bot.Looted;
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
+            if (bot.BossSeconds >= 0)
+                fmt::print("  the boss fell in {:.0f} s\n", bot.BossSeconds);
             if (!isThrough)
-                fmt::print("  fell {}, with {} potions left\n", bot.Doing(), Potions());
+                fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {
                 lastFall = std::max(lastFall, std::pair(area, level));
                 if (++fallsHere > FALLS_BEFORE_GIVING_UP)
                     throw Stuck(fmt::format("the hero fell {} times here and is still too weak", fallsHere));
                 Revive(driver);
+                // Back in the light, the fallen hero sells his haul and restocks before he tries again.
+                if (!isBare) {
+                    VisitTown(driver, errands);
+                    fmt::print("  {}\n", errands.Summary());
+                    hasJustBeenToTown = true;
+                }
                 // Too weak: a level already won gives experience and loot at less risk.
-                ++tally.Replays;
+                ++(area >= FIRST_HARD_AREA ? tally.HardReplays : tally.Replays);
                 EnterLevel(driver, area, std::max(1, level - fallsHere));
                 continue;
             }
             if (std::pair(area, level) >= lastFall)
                 fallsHere = 0;
-            if (area == lastArea && level == GameGlobals::LEVELS_PER_AREA) {
-                fmt::print("finished {} in {:.0f} s with {} deaths and {} replayed levels\n",
-                           AdventureProgressManager::GetAreaName(area), tally.Played, tally.Deaths, tally.Replays);
-                return true;
-            }
-            if (Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN) {
-                fmt::print("finished the game in {:.0f} s with {} deaths and {} replayed levels\n", tally.Played,
-                           tally.Deaths, tally.Replays);
+            const bool isAtEndScreen =
+                Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN;
+            if (isAtEndScreen || (area == lastArea && level == GameGlobals::LEVELS_PER_AREA)) {
+                fmt::print("{}; quests claimed {}, traded {}\n", errands.Summary(), quests.Claimed, quests.Traded);
+                fmt::print(
+                    "finished {} in {:.0f} s with {} deaths, {} replayed levels on Normal and {} on Hard, {:.0f} "
+                    "times real time\n",
+                    isAtEndScreen ? std::string("the game") : AdventureProgressManager::GetAreaName(area), tally.Played,
+                    tally.Deaths, tally.Replays, tally.HardReplays, timesRealTime(tally.Played));
                 return true;
             }
         }
@@ -633,6 +771,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         hands.Hold({});
         fmt::print("stuck in {} - Level {}: {}\n", AdventureProgressManager::GetCurrentAreaName(),
                    AdventureProgressManager::CurrentLevel, failure.what());
+        PrintScreen();
         return false;
     }
 }

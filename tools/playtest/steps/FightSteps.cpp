@@ -6,7 +6,10 @@
 #include "playtest/Onlooker.h"
 #include "playtest/Pictures.h"
 #include "playtest/SaveSetup.h"
+#include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Campaign.h"
+#include "playtest/campaign/HeroWindow.h"
+#include "playtest/campaign/TownErrands.h"
 #include "playtest/steps/Steps.h"
 
 #include <fmt/format.h>
@@ -118,6 +121,33 @@ void AddFightSteps(Steps& steps) {
     steps["brawl"] = Brawl;
     steps["spar"] = Spar;
     steps["play level"] = [](Driver& driver, const Arguments&) { PlayLevel(driver); };
+    // errands: the campaign bot's walk through the town, from the start screen with a hero chosen.
+    steps["errands"] = [](Driver& driver, const Arguments&) {
+        Errands errands;
+        VisitTown(driver, errands);
+        fmt::print("{}\n", errands.Summary());
+    };
+    // tend hero [LEVELS]: what the campaign bot does in the hero window before a level, from the HUD, with the quest
+    // standing still for that many levels before.
+    steps["tend hero"] = [](Driver& driver, const Arguments& with) {
+        std::set<std::string> refused;
+        QuestTally quests;
+        quests.LevelsStill = static_cast<int>(with.Number(0, 0));
+        quests.LastProgress = GameGlobalData::CurrentCharacter.CurrentQuestData->Progress;
+        SpendPoints(driver);
+        EquipBetterItems(driver, refused);
+        SetSkills(driver);
+        TendQuest(driver, quests);
+        fmt::print("skills: {}; quests claimed {}, started {}, traded {}\n", SkillBar(), quests.Claimed, quests.Started,
+                   quests.Traded);
+    };
+    // arena bot: the campaign bot's fight through the arena's first tier, from the start screen with a hero chosen.
+    steps["arena bot"] = [](Driver& driver, const Arguments&) {
+        const ArenaOutcome outcome = FightArenaTier(driver);
+        fmt::print("{}\n", outcome.Text);
+        if (!outcome.IsWon)
+            throw Failure("the hero " + outcome.Text);
+    };
 }
 
 } // namespace playtest

@@ -14,6 +14,7 @@
 #include "ui/kit/UIGamepadAssistant.h"
 #include "ui/kit/UIYesNoPopup.h"
 #include "ui/shell/hud/UIDiedPopup.h"
+#include "world/SceneFade.h"
 #include "world/minimap/MiniMapCamera.h"
 
 template <class Window>
@@ -81,7 +82,10 @@ void UIManager::MapPopupClosed() {
 }
 
 // Loot and alchemy both bring potions.
+// A window opened as the room fades away would pause the fade, and stay hidden behind the black.
 void UIManager::EnvironmentInteractionButtonClicked() {
+    if (SceneFade::IsAnyCoveringScreen())
+        return;
     const Interactable* service = _player->CurrentInteractable();
     if (_player->CurrentLootContainer()) {
         auto& window = OpenPopup(LootContainerPopupPrefab);

@@ -1,0 +1,360 @@
+#include "playtest/campaign/TownErrands.h"
+
+#include "combat/hero/Player.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Onlooker.h"
+#include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/HeroWindow.h"
+#include "props/Interactable.h"
+#include "services/SceneFlow.h"
+#include "state/GameGlobalData.h"
+#include "ui/items/enchant/UIEnchantPopup.h"
+#include "ui/items/grid/UIItemsGridBase.h"
+#include "ui/items/resources/UIResourceSlot.h"
+#include "world/town/NonPlayerCharacter.h"
+#include "world/town/TownDoor.h"
+#include "world/town/TownRoom.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace playtest {
+
+namespace {
+
+using Fingers::Tap;
+using GameGlobals::InteractableTypes;
+using GameGlobals::ResourceDictionary;
+
+constexpr int THINKING_FRAMES = 3;
+constexpr double WALKING_PATIENCE_SECONDS = 40;
+constexpr float AIMED_DEGREES = 6;
+constexpr float WALKING_DEGREES = 30;
+/// Potions a careful hero carries down, and the gold that he keeps back for them.
+constexpr int POTIONS_WANTED = 30;
+constexpr int GOLD_KEPT_FOR_POTIONS = 2000;
+
+int Held(ResourceDictionary resource) {
+    return GameGlobalData::GetResourceAmount(resource);
+}
+
+int Gold() {
+    return Held(ResourceDictionary::Gold);
+}
+
+/// How far the hero must turn to face the point; positive to the right.
+float DegreesTo(const Vec3& point) {
+    const Player& hero = *Player::Find();
+    const Vec3 way = Flat(point - hero.GetNode().Position());
+    const Vec3 facing = Flat(hero.GetNode().Forward());
+    return glm::degrees(std::atan2(glm::cross(facing, way).y, glm::dot(facing, way)));
+}
+
+/// Holds the keys for a moment: turns towards the point, and walks when facing it if asked to.
+void StepTowards(Driver& driver, const Vec3& goal, bool walks = true) {
+    const float degrees = DegreesTo(goal);
+    std::set<std::string> keys;
+    if (degrees > AIMED_DEGREES)
+        keys.insert("Right");
+    else if (degrees < -AIMED_DEGREES)
+        keys.insert("Left");
+    if (walks && std::abs(degrees) < WALKING_DEGREES)
+        keys.insert("W");
+    for (const std::string& key : keys)
+        Input::Send(ControlEvent{key, true});
+    driver.Step(THINKING_FRAMES);
+    for (const std::string& key : keys)
+        Input::Send(ControlEvent{key, false});
+}
+
+/// Walks to where a customer stands, before the townsman of that service as he rests, and turns to him until the
+/// interaction key offers him; then opens his window.
+void Visit(Driver& driver, InteractableTypes service) {
+    constexpr float CUSTOMER_DISTANCE = 2;
+    constexpr float CLOSE_ENOUGH = 0.4f;
+    const auto isHim = [service](const Interactable* each) { return each && each->InteractableType == service; };
+    const std::vector<Interactable*> all = Scene::FindAll<Interactable>();
+    const auto him =
+        std::ranges::find_if(all, [&](const Interactable* each) { return isHim(each) && each->GetNode().IsShown(); });
+    if (him == all.end())
+        throw Failure("this room of the town has no such service");
+    const Node& townsman = (*him)->GetNode();
+    const NonPlayerCharacter* rest = townsman.GetComponent<NonPlayerCharacter>();
+    const Quat facing = rest ? rest->RestRotation() : townsman.Rotation();
+    const Vec3 at = townsman.Position();
+    const Vec3 counter = at + facing * Axis::FORWARD * CUSTOMER_DISTANCE;
+    bool isAtCounter = false;
+    for (double walked = 0; !isHim(Player::Find()->CurrentInteractable());
+         walked += THINKING_FRAMES * Driver::FRAME_SECONDS) {
+        if (walked > WALKING_PATIENCE_SECONDS)
+            throw Failure(fmt::format("the hero cannot reach the {}", (*him)->InteractionMessage));
+        isAtCounter =
+            isAtCounter || glm::distance(Flat(counter), Flat(Player::Find()->GetNode().Position())) < CLOSE_ENOUGH;
+        if (isAtCounter)
+            StepTowards(driver, at, std::abs(DegreesTo(at)) < AIMED_DEGREES);
+        else
+            StepTowards(driver, counter);
+    }
+    driver.Press("F");
+    Fingers::Settle(driver);
+}
+
+/// Through the door of the room shown to the room of that name.
+void GoThroughDoorTo(Driver& driver, const std::string& room) {
+    const auto isShownRoom = [&] {
+        for (const TownRoom* each : Scene::FindAll<TownRoom>()) {
+            if (each->GetNode().IsShown() && each->GetNode().Name() == room)
+                return true;
+        }
+        return false;
+    };
+    const TownDoor* door = nullptr;
+    for (const TownDoor* each : Scene::FindAll<TownDoor>()) {
+        if (each->GetNode().IsShown() && each->DestinationDoor && each->DestinationDoor->ParentRoom &&
+            each->DestinationDoor->ParentRoom->GetNode().Name() == room)
+            door = each;
+    }
+    if (!door)
+        throw Failure("no door of this room leads to the " + room);
+    const Vec3 at = door->GetNode().Position();
+    for (double walked = 0; !isShownRoom(); walked += THINKING_FRAMES * Driver::FRAME_SECONDS) {
+        if (walked > WALKING_PATIENCE_SECONDS)
+            throw Failure("the hero cannot reach the door to the " + room);
+        StepTowards(driver, at);
+    }
+    driver.Wait(1); // The fade between rooms.
+}
+
+/// An item that the hero will want once he has the level for it.
+bool IsForLater(const ItemDTO& item) {
+    return item.RequiredLevel > GameGlobalData::CurrentCharacter.BaseData->Level && IsBetter(item, false);
+}
+
+/// Whether the bag already holds something better than what the hero wears in that slot.
+bool HasBetterInBag(int slot) {
+    return std::ranges::any_of(GameGlobalData::CurrentCharacter.ItemsBag, [slot](const auto& item) {
+        return static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID)) == slot && IsBetter(*item);
+    });
+}
+
+/// Sells, at a tap each, what the hero will not wear; then buys what beats what he wears, while the gold lasts.
+void Trade(Driver& driver, Errands& errands) {
+    const auto isToSell = [](const std::shared_ptr<ItemDTO>& item) { return !IsBetter(*item) && !IsForLater(*item); };
+    const auto& bag = GameGlobalData::CurrentCharacter.ItemsBag;
+    if (std::ranges::any_of(bag, isToSell)) {
+        Tap(driver, "QuickSell/Toggle");
+        std::set<std::string> tried;
+        while (true) {
+            const auto next = std::ranges::find_if(
+                bag, [&](const auto& item) { return isToSell(item) && !tried.contains(item->ID); });
+            if (next == bag.end())
+                break;
+            tried.insert((*next)->ID);
+            const std::size_t before = bag.size();
+            Fingers::TapItem(driver, "Bag", *next);
+            errands.Sold += bag.size() < before ? 1 : 0;
+        }
+        Tap(driver, "QuickSell/Toggle");
+    }
+    const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
+    for (const std::shared_ptr<ItemDTO>& item : stock ? *stock : RecordList<ItemDTO>{}) {
+        const int slot = static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID));
+        if (!IsBetter(*item) || item->BuyPrice() > Gold() - GOLD_KEPT_FOR_POTIONS || HasBetterInBag(slot) ||
+            GameGlobalData::CurrentCharacter.IsBagFull())
+            continue;
+        if (!Fingers::TapItem(driver, "Stock", item))
+            continue;
+        const std::size_t before = GameGlobalData::CurrentCharacter.ItemsBag.size();
+        Fingers::TapIfShown(driver, "Buy");
+        errands.Bought += GameGlobalData::CurrentCharacter.ItemsBag.size() > before ? 1 : 0;
+        Fingers::TapIfShown(driver, "ItemDetailsPopup/Frame/Close");
+    }
+    Tap(driver, "ShopWindow/Frame/Close");
+}
+
+/// Stores what is for later, and takes back what the hero is now ready for.
+void UseStash(Driver& driver, Errands& errands) {
+    const auto& hero = GameGlobalData::CurrentCharacter;
+    for (const auto& item : RecordList<ItemDTO>(hero.ItemsBag)) {
+        if (IsForLater(*item) && std::ssize(GameGlobalData::ItemsStash) < GameGlobals::MAX_STASH_ITEMS &&
+            Fingers::TapItem(driver, "Bag", item)) {
+            Fingers::TapIfShown(driver, "Store");
+            errands.Stored += item->ItemLocationID == GameGlobals::ItemLocationDictionary::Stash ? 1 : 0;
+            Fingers::TapIfShown(driver, "ItemDetailsPopup/Frame/Close");
+        }
+    }
+    for (const auto& item : RecordList<ItemDTO>(GameGlobalData::ItemsStash)) {
+        if (item->CharacterID.empty() && IsBetter(*item) && !hero.IsBagFull() &&
+            Fingers::TapItem(driver, "Chest", item)) {
+            Fingers::TapIfShown(driver, "Take");
+            errands.Taken += item->ItemLocationID == GameGlobals::ItemLocationDictionary::Bag ? 1 : 0;
+            Fingers::TapIfShown(driver, "ItemDetailsPopup/Frame/Close");
+        }
+    }
+    Tap(driver, "StashWindow/Frame/Close");
+}
+
+/// Crafts each recipe that the account pays for and that beats what the hero wears; a hero who has never crafted
+/// tries the cheapest recipe that he can pay for once, as a player would, and sells it on the next visit.
+void Craft(Driver& driver, Errands& errands) {
+    std::vector<std::shared_ptr<ItemDTO>> wanted;
+    std::shared_ptr<ItemDTO> cheapest;
+    for (const auto& preview : GameGlobalData::ItemsCraftable) {
+        if (!GameGlobalData::CanCraft(preview->ItemTemplateID))
+            continue;
+        if (IsBetter(*preview))
+            wanted.push_back(preview);
+        else if (!cheapest || preview->ItemLevel < cheapest->ItemLevel)
+            cheapest = preview;
+    }
+    if (wanted.empty() && errands.Crafted == 0 && cheapest)
+        wanted.push_back(cheapest);
+    // The smith's commission of the quest is made first, if the account pays for it.
+    const auto& quest = GameGlobalData::CurrentCharacter.CurrentQuestData;
+    if (quest && quest->QuestID == GameGlobals::QuestDictionary::Craftsman && quest->InProgress &&
+        !quest->IsCompleted()) {
+        for (const auto& preview : GameGlobalData::ItemsCraftable) {
+            if (preview->ItemTemplateID == quest->ItemTemplateID && GameGlobalData::CanCraft(preview->ItemTemplateID))
+                wanted.insert(wanted.begin(), preview);
+        }
+    }
+    for (const auto& preview : wanted) {
+        const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
+        const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
+        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot)) ||
+            !GameGlobalData::CanCraft(preview->ItemTemplateID) || GameGlobalData::CurrentCharacter.IsBagFull() ||
+            !Fingers::TapItem(driver, "Recipes", preview))
+            continue;
+        const std::size_t before = GameGlobalData::CurrentCharacter.ItemsBag.size();
+        Tap(driver, "Frame/Craft");
+        errands.Crafted += GameGlobalData::CurrentCharacter.ItemsBag.size() > before ? 1 : 0;
+        Fingers::TapIfShown(driver, "CraftDetailsPopup/Frame/Close");
+    }
+    Tap(driver, "CraftWindow/Frame/Close");
+}
+
+/// Whether the account pays for the brew of that outcome.
+bool CanBrew(ResourceDictionary outcome) {
+    bool hasRecipe = false;
+    for (const auto& line : GameGlobalData::AlchemyTemplates) {
+        if (line->OutcomeResourceID != outcome)
+            continue;
+        hasRecipe = true;
+        if (Held(line->RequiredResourceID) < line->RequiredAmount)
+            return false;
+    }
+    return hasRecipe;
+}
+
+/// Brews health potions, and mana potions for a hero who lives by his mana, up to what he wants to carry.
+void Brew(Driver& driver, Errands& errands) {
+    std::vector<ResourceDictionary> brews{ResourceDictionary::HealthPotion};
+    if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
+        brews.push_back(ResourceDictionary::ManaPotion);
+    for (const ResourceDictionary outcome : brews) {
+        Node* cell = nullptr;
+        for (UIResourceSlot* slot : Scene::FindAll<UIResourceSlot>()) {
+            if (slot->ResourceInSlot && slot->ResourceInSlot->ResourceID == outcome &&
+                slot->GetNode().Path().find("Brews/Grid") != std::string::npos)
+                cell = &slot->GetNode();
+        }
+        if (!cell || Held(outcome) >= POTIONS_WANTED || !CanBrew(outcome))
+            continue;
+        Fingers::Touch(driver, *cell);
+        while (Held(outcome) < POTIONS_WANTED && CanBrew(outcome)) {
+            const int before = Held(outcome);
+            Tap(driver, "Bench/Brew");
+            if (Held(outcome) <= before)
+                break;
+            ++errands.Brewed;
+        }
+    }
+    Tap(driver, "AlchemyWindow/Frame/Close");
+}
+
+/// In the hero window, what the hero wears is enchanted, the weapon first, a few levels a visit, while the account
+/// pays for it and keeps the potions' gold.
+void Enchant(Driver& driver, Errands& errands) {
+    constexpr int MOST_LEVELS_A_VISIT = 5;
+    using enum GameGlobals::EquipmentSlotDictionary;
+    const std::vector<std::pair<GameGlobals::EquipmentSlotDictionary, std::string>> slots{
+        {Weapon, "Weapon"}, {Armor, "Armor"},   {Offhand, "Offhand"}, {Helmet, "Helmet"},
+        {Pants, "Pants"},   {Gloves, "Gloves"}, {Boots, "Boots"}};
+    driver.Press("I");
+    Fingers::Settle(driver);
+    Tap(driver, "Tabs/Items");
+    const auto& hero = GameGlobalData::CurrentCharacter;
+    int levels = 0;
+    for (const auto& [slot, name] : slots) {
+        const auto worn = hero.WornItem(slot);
+        if (!worn || levels >= MOST_LEVELS_A_VISIT)
+            continue;
+        Tap(driver, "Worn/" + name);
+        // The enchanting window closes after each level, back onto the item's details.
+        while (levels < MOST_LEVELS_A_VISIT && Fingers::TapIfShown(driver, "Enchant")) {
+            const std::vector<UIEnchantPopup*> popups = Scene::FindAll<UIEnchantPopup>();
+            const int before = worn->EnchantmentLevel();
+            if (!popups.empty() && popups.front()->CanEnchant() && Gold() > GOLD_KEPT_FOR_POTIONS)
+                Tap(driver, "EnchantPopup/Frame/Enchant");
+            if (worn->EnchantmentLevel() <= before) {
+                Fingers::TapIfShown(driver, "EnchantPopup/Frame/Close");
+                break;
+            }
+            ++levels;
+        }
+        Fingers::TapIfShown(driver, "ItemDetailsPopup/Frame/Close");
+    }
+    errands.Enchanted += levels;
+    Tap(driver, "Close");
+}
+
+} // namespace
+
+bool HasErrandsInTown() {
+    constexpr int FEW_POTIONS = 10;
+    const auto& hero = GameGlobalData::CurrentCharacter;
+    if (hero.IsBagFull() ||
+        (Held(ResourceDictionary::HealthPotion) < FEW_POTIONS && CanBrew(ResourceDictionary::HealthPotion)))
+        return true;
+    const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
+    return stock && std::ranges::any_of(*stock, [](const auto& item) {
+               return IsBetter(*item) && item->BuyPrice() <= Gold() - GOLD_KEPT_FOR_POTIONS;
+           });
+}
+
+std::string Errands::Summary() const {
+    return fmt::format(
+        "{} visits to town: sold {}, bought {}, crafted {}, enchanted {}, brewed {}, stored {}, taken {}", Visits, Sold,
+        Bought, Crafted, Enchanted, Brewed, Stored, Taken);
+}
+
+void VisitTown(Driver& driver, Errands& errands) {
+    constexpr double ENTRY_SECONDS = 3.5; // The town's name fades in over the hall.
+    ++errands.Visits;
+    Tap(driver, "Town");
+    driver.Until("the town", [] { return Scene::Name() == SceneFlow::TOWN && Player::Find(); });
+    driver.Wait(ENTRY_SECONDS);
+    Visit(driver, InteractableTypes::Shop);
+    Trade(driver, errands);
+    Visit(driver, InteractableTypes::Stash);
+    UseStash(driver, errands);
+    GoThroughDoorTo(driver, "Workshop");
+    Visit(driver, InteractableTypes::Craft);
+    Craft(driver, errands);
+    Visit(driver, InteractableTypes::Alchemy);
+    Brew(driver, errands);
+    // What was bought, taken or crafted goes on before the enchanting, so that the new gear is what is raised.
+    std::set<std::string> refused;
+    SpendPoints(driver);
+    EquipBetterItems(driver, refused);
+    SetSkills(driver);
+    Enchant(driver, errands);
+    driver.Press("Escape");
+    Tap(driver, "Yes");
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    Tap(driver, "Hero1");
+}
+
+} // namespace playtest
