@@ -7,6 +7,7 @@
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
+#include "playtest/Steering.h"
 #include "props/LootContainer.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
@@ -25,6 +26,8 @@ namespace playtest {
 
 namespace {
 
+using Steering::DegreesTo;
+using Steering::Steer;
 using World::Directions;
 
 /// How often the bot looks and decides, in frames.
@@ -36,8 +39,6 @@ constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
 constexpr float GUARDING_DISTANCE = 3;
 constexpr float FIRING_DEGREES = 45;
-constexpr float AIMED_DEGREES = 8;
-constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.5f;
 constexpr float LOOTING_DISTANCE = 1.4f;
 constexpr double LOOT_PATIENCE_SECONDS = 12;
@@ -416,39 +417,6 @@ private:
                 return glm::distance(Flat(corner), Flat(point)) < SAME_PLACE;
         }
         return true;
-    }
-
-    /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it.
-    static void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
-        const Vec3 from = hero.GetNode().Position();
-        Vec3 next = goal;
-        const Path path = PathGrid::Current ? PathGrid::Current->FindPath(from, goal) : Path{};
-        if (path.IsComplete) {
-            for (const Vec3& corner : path.Corners) {
-                if (glm::distance(Flat(corner), Flat(from)) > 0.4f) {
-                    next = corner;
-                    break;
-                }
-            }
-        }
-        const Vec3 way = Flat(next - from);
-        if (glm::length(way) < 0.01f)
-            return;
-        const float degrees = DegreesTo(hero, next);
-        // Positive turns are to the right.
-        if (degrees > AIMED_DEGREES)
-            keys.insert("Right");
-        else if (degrees < -AIMED_DEGREES)
-            keys.insert("Left");
-        if (walks && std::abs(degrees) < WALKING_DEGREES)
-            keys.insert("W");
-    }
-
-    /// How far the hero must turn to face the point; positive to the right.
-    static float DegreesTo(const Player& hero, const Vec3& point) {
-        const Vec3 way = Flat(point - hero.GetNode().Position());
-        const Vec3 facing = Flat(hero.GetNode().Forward());
-        return glm::degrees(std::atan2(glm::cross(facing, way).y, glm::dot(facing, way)));
     }
 
     Driver& _driver;

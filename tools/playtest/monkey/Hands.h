@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace playtest {
 
@@ -17,6 +18,8 @@ public:
     void Gesture();
     /// Tries to leave the window or screen it is stuck on.
     void GoBack();
+    /// Asks to leave the scene, and says yes.
+    void Leave();
 
 private:
     int Between(int low, int high);
@@ -33,6 +36,7 @@ private:
     void PressControl();
     void PushStick();
     void Roam();
+    void Seek();
     void Resize();
     void Type();
     void Rest();
@@ -40,7 +44,11 @@ private:
     Driver& _driver;
     std::mt19937_64 _random;
     std::function<void(int)> _advance;
+    /// Sends the changes from the keys held so far to `wanted`.
+    void Hold(std::set<std::string> wanted);
+
     std::vector<std::string> _controls;
+    std::set<std::string> _held;
     std::map<std::string, int> _pressesOfKey;
 };
 
