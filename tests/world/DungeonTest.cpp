@@ -4,6 +4,7 @@
 #include "data/GameDataManager.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "state/AdventureProgressManager.h"
@@ -14,6 +15,7 @@
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
 #include "world/dungeon/RoomExit.h"
+#include "world/minimap/MiniMapCamera.h"
 #include "world/minimap/MiniMapRoom.h"
 #include "world/rooms/EnvironmentDungeonRoom.h"
 #include "world/rooms/Markers.h"
@@ -345,6 +347,34 @@ TEST_F(MiniMap, ARoomIsASquareWithAStripForEachGateThatMeetsTheNextRoomsHalfway)
                 testing::ElementsAre(Vec4(0, 0, 187.5, 187.5), Vec4(0, 12, 62.5, 187.5), Vec4(12, 0, 62.5, 187.5)));
     EXPECT_THAT(Pieces(Medium, [](auto& room) { room.HasSouthGate = true; }),
                 testing::ElementsAre(Vec4(0, 0, 250, 250), Vec4(0, -13, 62.5, 156.25)));
+}
+
+// The HUD zooms the minimap by the camera's size; an enemy's mark keeps its size on screen until the full map opens.
+TEST_F(MiniMap, TheCameraFollowsTheHeroAndTheMarksKeepTheirSizeOnScreenUntilTheFullMapOpens) {
+    Node& hero = Spawn("{position: [3, 1, -4]}");
+    Node& eye = Spawn("{tag: MiniMapCamera, position: [0, 50, 0], components: {Camera: {Size: 45}}}");
+    MiniMapCamera& follower = eye.AddComponent<MiniMapCamera>();
+    follower.Player = hero;
+    Camera& camera = eye.Require<Camera>();
+    const Node& mark = Spawn("extends: MiniMap/Enemy");
+    Step();
+    const Vec3 designed = mark.LocalScale();
+    EXPECT_EQ(eye.Position(), Vec3(3, 50, -4));
+
+    camera.Size = 90;
+    hero.SetPosition({-6, 1, 2});
+    Step();
+    EXPECT_EQ(mark.LocalScale(), designed * 2.0f);
+    EXPECT_EQ(eye.Position(), Vec3(-6, 50, 2));
+
+    follower.FollowPlayer = false;
+    hero.SetPosition({10, 1, 10});
+    Step();
+    EXPECT_EQ(mark.LocalScale(), designed);
+    EXPECT_EQ(eye.Position(), Vec3(-6, 50, 2)) << "the full map holds the camera where it was";
+    follower.FollowPlayer = true;
+    Step();
+    EXPECT_EQ(eye.Position(), Vec3(10, 50, 10));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/core/Text.h"
 #include "ui/items/ItemsTest.h"
+#include "ui/items/craft/UICraftDetailsPopup.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 #include "ui/items/details/UISetDetailsPopup.h"
+#include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/grid/UIPageButton.h"
 
 namespace {
@@ -121,4 +123,26 @@ TEST_F(ItemPagesTest, TheSetPopupLightsTheWornPiecesAndGreysTheBonusUntilAllAreW
     EXPECT_EQ(popup->EquippedText->Text, "Equipped (5/5):");
     EXPECT_THAT(popup->SetDescriptionText->Text, Not(HasSubstr(HexColor(COLOR_INACTIVE_TEXT_ONLY))));
     EXPECT_THAT(popup->SetDescriptionText->Text, HasSubstr("<color=#FFD75E>+"));
+}
+
+// The details page writes chance and speed to whole hundredths; the enchant and craft popups write every share alike.
+TEST_F(ItemPagesTest, OnlyTheDetailsPageRoundsChanceAndSpeedToHundredths) {
+    const auto cowl = GiveItem("Ashweave Cowl");
+    cowl->CriticalHitChanceIncrease = 0.075f;
+    cowl->AttackSpeedIncrease = 0.125f;
+    const auto cowlTemplate = GameGlobalData::GetItemTemplate(cowl->ItemTemplateID);
+    cowlTemplate->CriticalHitChanceIncrease = cowl->CriticalHitChanceIncrease;
+    cowlTemplate->AttackSpeedIncrease = cowl->AttackSpeedIncrease;
+    const auto shares = [](std::string_view chance, std::string_view speed) {
+        return testing::AllOf(HasSubstr(fmt::format("Critical Hit Chance: <color=#FFD75E>+{}%</color>", chance)),
+                              HasSubstr(fmt::format("Attack Speed Increase: <color=#FFD75E>+{}%</color>", speed)));
+    };
+
+    EXPECT_THAT(Details(Open(Mode::BagCharacter, cowl)), shares("8", "12"));
+    const auto& enchant =
+        OpenWindow<UIEnchantPopup>("ui/items/EnchantPopup", [&](UIEnchantPopup& popup) { popup.ItemToEnchant = cowl; });
+    EXPECT_THAT(enchant.ItemDetailsText->Text, shares("7.5", "12.5"));
+    const auto& craft = OpenWindow<UICraftDetailsPopup>(
+        "ui/items/CraftDetailsPopup", [&](UICraftDetailsPopup& popup) { popup.ItemTemplate = cowlTemplate; });
+    EXPECT_THAT(craft.ItemDetailsText->Text, shares("7.5", "12.5"));
 }

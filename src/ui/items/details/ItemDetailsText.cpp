@@ -58,8 +58,7 @@ std::string RequirementLines(const ItemTraits& item, const Color& highlight) {
 }
 
 std::string ShareLines(const ItemTraits& item, const Color& highlight, const ItemTraits* replaced,
-                       const CompareText& compare) {
-    // Chance and speed are shown to whole hundredths, as a player reads them on the hero sheet.
+                       const CompareText& compare, ShareFigures figures) {
     const auto hundredths = [](float share) {
         return fmt::format("{:.15g}", std::nearbyint(static_cast<double>(share) * 100) / 100 * 100);
     };
@@ -88,7 +87,8 @@ std::string ShareLines(const ItemTraits& item, const Color& highlight, const Ite
         const float old = line.IsCompared && replaced ? replaced->*line.Value : 0.0f;
         if (value <= 0 && old <= 0)
             continue;
-        const std::string shown = line.InHundredths ? hundredths(value) : SharePercent(value);
+        const bool isInHundredths = line.InHundredths && figures == ShareFigures::ChanceAndSpeedInHundredths;
+        const std::string shown = isInHundredths ? hundredths(value) : SharePercent(value);
         text += fmt::format(fmt::runtime(line.Pattern), HexColor(highlight), shown);
         if (line.IsCompared && compare)
             text += compare(old, value);

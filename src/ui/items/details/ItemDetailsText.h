@@ -25,10 +25,14 @@ std::string RequirementLines(const ItemTraits& item, const Color& highlight);
 /// What a share of the item changes against the same share of the worn item that it would replace.
 using CompareText = std::function<std::string(float replaced, float value)>;
 
+/// How the shares are written: all alike, or with the critical chance and attack speed to whole hundredths, as the
+/// item details page puts them beside the hero's own.
+enum class ShareFigures { General, ChanceAndSpeedInHundredths };
+
 /// Block, critical chance, attack speed, potion use, health, mana and mana shield, each only when it or the item it
 /// would replace has one. Without `compare`, nothing is compared.
 std::string ShareLines(const ItemTraits& item, const Color& highlight, const ItemTraits* replaced = nullptr,
-                       const CompareText& compare = {});
+                       const CompareText& compare = {}, ShareFigures figures = ShareFigures::General);
 
 /// A share such as 0.25 as "25", in the general format of a float.
 std::string SharePercent(float share);

@@ -69,7 +69,8 @@ void UIItemDetailsPopup::PopulateMainDetails() {
         return BuildCompareText(replaced * 100, value * 100, "%");
     };
     ItemDetailsText->Text = ItemDetailsText::RequirementLines(*Item, TextColorHighlight) + MainStatLines() +
-                            ItemDetailsText::ShareLines(*Item, TextColorHighlight, _itemToReplace.get(), compare);
+                            ItemDetailsText::ShareLines(*Item, TextColorHighlight, _itemToReplace.get(), compare,
+                                                        ItemDetailsText::ShareFigures::ChanceAndSpeedInHundredths);
 }
 
 // Damage is compared with bare hands when no weapon would be replaced, defence with nothing.
