@@ -1,6 +1,7 @@
 #include "playtest/Steering.h"
 
 #include "combat/hero/Player.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
 #include "engine/scene/Node.h"
 
@@ -42,6 +43,18 @@ void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::strin
         keys.insert("Left");
     if (walks && std::abs(degrees) < WALKING_DEGREES)
         keys.insert("W");
+}
+
+void HeldKeys::Hold(std::set<std::string> wanted) {
+    for (const std::string& key : _held) {
+        if (!wanted.contains(key))
+            Input::Send(ControlEvent{key, false});
+    }
+    for (const std::string& key : wanted) {
+        if (!_held.contains(key))
+            Input::Send(ControlEvent{key, true});
+    }
+    _held = std::move(wanted);
 }
 
 } // namespace playtest::Steering

@@ -17,4 +17,13 @@ float DegreesTo(const Player& hero, const Vec3& point);
 /// the hero roughly faces it.
 void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys);
 
+/// The keys held down, pressed and released as the wishes change.
+class HeldKeys {
+public:
+    void Hold(std::set<std::string> wanted);
+
+private:
+    std::set<std::string> _held;
+};
+
 } // namespace playtest::Steering

@@ -47,28 +47,13 @@ struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The keys that the bot holds down, pressed and released as its wishes change.
-class Hands {
+/// The keys that the bot holds down, and a key tapped with the others let go.
+class Hands : public Steering::HeldKeys {
 public:
-    void Hold(std::set<std::string> wanted) {
-        for (const std::string& key : _held) {
-            if (!wanted.contains(key))
-                Input::Send(ControlEvent{key, false});
-        }
-        for (const std::string& key : wanted) {
-            if (!_held.contains(key))
-                Input::Send(ControlEvent{key, true});
-        }
-        _held = std::move(wanted);
-    }
-
     void Tap(Driver& driver, const std::string& key) {
         Hold({});
         driver.Press(key);
     }
-
-private:
-    std::set<std::string> _held;
 };
 
 void Tap(Driver& driver, const std::string& name) {

@@ -8,7 +8,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
-#include "playtest/Steering.h"
 #include "props/Interactable.h"
 #include "props/LootContainer.h"
 #include "ui/kit/UIGlobalContext.h"
@@ -196,7 +195,7 @@ void Hands::GoBack() {
 
 void Hands::Leave() {
     constexpr int FRAMES_TO_ASK = 10;
-    Hold({});
+    _held.Hold({});
     Input::Send(ControlEvent{"Escape", true});
     _advance(1);
     Input::Send(ControlEvent{"Escape", false});
@@ -335,7 +334,7 @@ void Hands::Seek() {
                               : hero->CurrentInteractable() ? &hero->CurrentInteractable()->GetNode()
                                                             : nullptr;
         if (inFront == goal.Place.Get()) {
-            Hold({});
+            _held.Hold({});
             Input::Send(ControlEvent{"F", true});
             _advance(1);
             Input::Send(ControlEvent{"F", false});
@@ -351,25 +350,13 @@ void Hands::Seek() {
         // Up close, what stands low is found by looking down at it.
         if (!goal.IsEnemy && distance <= REACHING_DISTANCE && !keys.contains("Left") && !keys.contains("Right"))
             keys.insert(_random() % 4 == 0 ? "Up" : "Down");
-        Hold(std::move(keys));
+        _held.Hold(std::move(keys));
         _advance(THINKING_FRAMES);
         if (goal.IsEnemy && goal.Place && goal.Place->Require<EnemyAI>().IsDead)
             break;
     }
-    Hold({});
+    _held.Hold({});
     _advance(2);
-}
-
-void Hands::Hold(std::set<std::string> wanted) {
-    for (const std::string& key : _held) {
-        if (!wanted.contains(key))
-            Input::Send(ControlEvent{key, false});
-    }
-    for (const std::string& key : wanted) {
-        if (!_held.contains(key))
-            Input::Send(ControlEvent{key, true});
-    }
-    _held = std::move(wanted);
 }
 
 void Hands::Resize() {

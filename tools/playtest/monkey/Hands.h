@@ -1,10 +1,10 @@
 #pragma once
 
 #include "playtest/Driver.h"
+#include "playtest/Steering.h"
 
 #include <map>
 #include <random>
-#include <set>
 
 namespace playtest {
 
@@ -44,11 +44,8 @@ private:
     Driver& _driver;
     std::mt19937_64 _random;
     std::function<void(int)> _advance;
-    /// Sends the changes from the keys held so far to `wanted`.
-    void Hold(std::set<std::string> wanted);
-
     std::vector<std::string> _controls;
-    std::set<std::string> _held;
+    Steering::HeldKeys _held;
     std::map<std::string, int> _pressesOfKey;
 };
 
