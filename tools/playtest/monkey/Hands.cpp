@@ -150,8 +150,10 @@ void Hands::Gesture() {
     // In play with nothing open, walking and fighting is most of what a player does.
     constexpr double ROAM_SHARE_IN_PLAY = 0.4;
     constexpr double SEEK_SHARE_IN_PLAY = 0.15;
+    // What the arena holds is enemies, round after round.
+    constexpr double SEEK_SHARE_IN_ARENA = 0.6;
     if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0) {
-        if (Chance(SEEK_SHARE_IN_PLAY))
+        if (Chance(Scene::Name() == "ArenaScene" ? SEEK_SHARE_IN_ARENA : SEEK_SHARE_IN_PLAY))
             return Seek();
         if (Chance(ROAM_SHARE_IN_PLAY))
             return Roam();
