@@ -95,7 +95,7 @@ std::vector<Goal> GoalsAround(const Player& hero) {
     constexpr float SEEING_DISTANCE = 30;
     std::vector<Goal> goals;
     const auto add = [&](Node& place, bool isEnemy) {
-        if (place.IsActive() && glm::distance(place.Position(), hero.GetNode().Position()) < SEEING_DISTANCE)
+        if (place.IsShown() && glm::distance(place.Position(), hero.GetNode().Position()) < SEEING_DISTANCE)
             goals.push_back({place, isEnemy});
     };
     for (LootContainer* loot : Scene::FindAll<LootContainer>()) {
@@ -330,7 +330,7 @@ void Hands::Seek() {
     const Goal goal = goals[Between(0, static_cast<int>(goals.size()) - 1)];
     for (int frames = 0; frames < LONGEST_FRAMES; frames += THINKING_FRAMES) {
         hero = Player::Find();
-        if (!hero || !goal.Place || !goal.Place->IsActive() || UIGlobalContext::ActivePopups() > 0)
+        if (!hero || !goal.Place || !goal.Place->IsShown() || UIGlobalContext::ActivePopups() > 0)
             break;
         const Node* inFront = hero->CurrentLootContainer()  ? &hero->CurrentLootContainer()->GetNode()
                               : hero->CurrentInteractable() ? &hero->CurrentInteractable()->GetNode()
