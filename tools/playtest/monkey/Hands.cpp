@@ -10,6 +10,7 @@
 #include "playtest/Onlooker.h"
 #include "props/Interactable.h"
 #include "props/LootContainer.h"
+#include "services/SceneFlow.h"
 #include "ui/kit/UIGlobalContext.h"
 
 #include <fmt/format.h>
@@ -85,7 +86,7 @@ bool IsCloseLike(const Node& key) {
         WORDS, [&](const char* word) { return caption == word || key.Name().find(word) != std::string::npos; });
 }
 
-/// Something in sight that a player would walk up to: a container with something in it, a service, or an enemy.
+/// Something near that a player would walk up to: a container with something in it, a service, or an enemy.
 struct Goal {
     Ref<Node> Place;
     bool IsEnemy = false;
@@ -153,7 +154,7 @@ void Hands::Gesture() {
     // What the arena holds is enemies, round after round.
     constexpr double SEEK_SHARE_IN_ARENA = 0.6;
     if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0) {
-        if (Chance(Scene::Name() == "ArenaScene" ? SEEK_SHARE_IN_ARENA : SEEK_SHARE_IN_PLAY))
+        if (Chance(Scene::Name() == SceneFlow::ARENA ? SEEK_SHARE_IN_ARENA : SEEK_SHARE_IN_PLAY))
             return Seek();
         if (Chance(ROAM_SHARE_IN_PLAY))
             return Roam();
@@ -316,7 +317,7 @@ void Hands::Roam() {
     _advance(1);
 }
 
-/// Walks up to something in sight by the turning and walking keys, round what stands in the way, then opens or uses
+/// Walks up to something near by the turning and walking keys, round what stands in the way, then opens or uses
 /// it, or fights it, as a player who has seen it would.
 void Hands::Seek() {
     constexpr int THINKING_FRAMES = 6;
