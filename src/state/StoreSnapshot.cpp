@@ -76,6 +76,8 @@ StoreSnapshot StoreSnapshot::Take() {
         Keeper(Store::CurrentShopItems),
         Keeper(Store::Settings),
         Keeper(Store::SettingsExtra),
+        // Not a record, but paid out and drawn again by the claim that saves the quest.
+        Keeper(Store::CurrentQuestReward),
         // Last, since it counts the hero's numbers from the records.
         HeroKeeper(),
     };

@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "state/AdventureProgressManager.h"
 #include "support/GameTest.h"
 
@@ -63,6 +64,28 @@ TEST(Records, PricesRoundToEvenAndSaturate) {
         EXPECT_EQ(item.BuyPrice(), c.Buy);
         EXPECT_EQ(item.SellPrice(), c.Sell);
     }
+}
+
+TEST_F(Generators, TheResolutionLevelScalesTheScreenRoundedToEven) {
+    const glm::ivec2 before = Screen::Size();
+    struct Case {
+        glm::ivec2 Screen;
+        const char* Level;
+        glm::ivec2 Drawn;
+    };
+    for (const Case& c : {Case{{1920, 1080}, "1", {1440, 810}},
+                          {{1920, 1080}, "2", {960, 540}},
+                          {{1920, 1080}, "", {1920, 1080}},
+                          {{1920, 1080}, "0", {1920, 1080}},
+                          {{1365, 767}, "1", {1024, 575}},
+                          {{1366, 765}, "2", {683, 382}}}) {
+        Screen::SetSize(c.Screen);
+        Store::SettingsExtra.ExtraOption1 = c.Level;
+        Store::SetResolution();
+        EXPECT_EQ(Screen::Resolution(), c.Drawn) << c.Screen.x << " at level '" << c.Level << "'";
+    }
+    Screen::SetSize(before);
+    Screen::SetResolutionShare(1);
 }
 
 TEST(Layouts, EveryRoomIsReachableFromTheStart) {

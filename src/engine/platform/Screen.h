@@ -18,9 +18,13 @@ public:
     static int Width() { return _size.x; }
     static int Height() { return _size.y; }
 
-    /// Frames are drawn at this share of the size and stretched. Layout and input stay in the screen's own pixels.
+    /// Frames are drawn at this share of the size, rounded, and stretched. Layout and input stay in the screen's own
+    /// pixels.
     static void SetResolutionShare(float share) { _resolutionShare = share; }
-    static glm::ivec2 Resolution() { return glm::clamp(glm::ivec2(Vec2(_size) * _resolutionShare), {1, 1}, _size); }
+    static glm::ivec2 Resolution() {
+        const Vec2 scaled = Vec2(_size) * _resolutionShare;
+        return glm::clamp(glm::ivec2(RoundToInt(scaled.x), RoundToInt(scaled.y)), {1, 1}, _size);
+    }
 
     /// The part that no notch or rounded corner hides.
     static Area SafeArea() { return {_insets.Min, Vec2(_size) - _insets.Max}; }

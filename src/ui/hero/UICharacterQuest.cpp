@@ -12,7 +12,6 @@
 #include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
 #include "ui/hero/HeroTexts.h"
-#include "ui/hero/MemoryRollback.h"
 #include "ui/items/resources/UIResourceGridBase.h"
 #include "ui/kit/UIAdsManager.h"
 
@@ -175,16 +174,6 @@ void UICharacterQuest::StartClaimButtonClicked() {
 
 void UICharacterQuest::Claim() {
     CurrentCharacterData& hero = Hero();
-    MemoryRollback rollback;
-    rollback.KeepRecords(GameGlobalData::AccountResource);
-    rollback.KeepRecords(GameGlobalData::AccountResourceComplete);
-    rollback.Keep(*hero.BaseData);
-    rollback.Keep(hero.EquippedSkills);
-    for (const auto& skill : GameGlobalData::CharacterSkillsComplete)
-        rollback.Keep(skill->SkillSlotNumber);
-    rollback.Keep(GameGlobalData::CharacterQuests);
-    rollback.Keep(hero.CurrentQuestData);
-    rollback.Keep(GameGlobalData::CurrentQuestReward);
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
 
     const int experience = GameGlobalData::GetCurrentQuestExpReward();
@@ -195,7 +184,6 @@ void UICharacterQuest::Claim() {
     GenerateNewQuest();
 
     transaction.Commit();
-    rollback.Commit();
 }
 
 void UICharacterQuest::GenerateNewQuest() {

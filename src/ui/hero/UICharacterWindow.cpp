@@ -42,10 +42,8 @@ Page& UICharacterWindow::AddPage(const Template<Page>& prefab) {
 
 void UICharacterWindow::OnCreate() {
     UIWindow::OnCreate();
-    if (CharacterItemsPrefab) {
-        _characterItems = &AddPage(CharacterItemsPrefab);
-        _characterItems->GetNode().SetActive(true);
-    }
+    _characterItems = &AddPage(CharacterItemsPrefab);
+    _characterItems->GetNode().SetActive(true);
     _characterDetails = &AddPage(CharacterDetailsPrefab);
     _characterDetails->onApplyStats.AddListener(this, &UICharacterWindow::RefreshLevelUp);
     _skillDetails = &AddPage(SkillDetailsPrefab);
@@ -53,18 +51,12 @@ void UICharacterWindow::OnCreate() {
     _characterQuest->onQuestRefresh.AddListener(this, &UICharacterWindow::RefreshQuestCompleted);
     for (UITouchKey* key : SelectionButtons)
         key->onActionPressed.AddListener(this, [this, key] { SelectButton(*key); });
-    // A window without an items page opens on the sheet, and offers no key for the page it lacks.
-    if (!_characterItems && !SelectionButtons.empty()) {
-        _characterDetails->GetNode().SetActive(true);
-        SelectionButtons.front()->GetNode().SetActive(false);
-    }
 }
 
 void UICharacterWindow::OnFirstFrame() {
     UIWindow::OnFirstFrame();
-    const std::size_t first = _characterItems ? 0 : 1;
-    if (first < SelectionButtons.size())
-        SelectButton(*SelectionButtons[first]);
+    if (!SelectionButtons.empty())
+        SelectButton(*SelectionButtons.front());
     RefreshLevelUp();
     RefreshQuestCompleted();
 }
@@ -78,7 +70,7 @@ void UICharacterWindow::SelectButton(UITouchKey& selectedButton) {
 }
 
 void UICharacterWindow::ShowEquipment() {
-    ShowPage(_characterItems ? &_characterItems->GetNode() : nullptr);
+    ShowPage(&_characterItems->GetNode());
 }
 
 void UICharacterWindow::ShowCharacter() {
@@ -95,15 +87,13 @@ void UICharacterWindow::ShowQuest() {
 
 // The skills and quest pages draw themselves when they are first shown and after each change.
 void UICharacterWindow::ShowPage(Node* page) {
-    if (!page || page->IsActive())
+    if (page->IsActive())
         return;
     UISFXPlayer::Instance->PlayOpenPopup();
-    Node* items = _characterItems ? &_characterItems->GetNode() : nullptr;
-    for (Node* each : {items, &_characterDetails->GetNode(), &_skillDetails->GetNode(), &_characterQuest->GetNode()}) {
-        if (each)
-            each->SetActive(each == page);
-    }
-    if (page == items)
+    for (Node* each : {&_characterItems->GetNode(), &_characterDetails->GetNode(), &_skillDetails->GetNode(),
+                       &_characterQuest->GetNode()})
+        each->SetActive(each == page);
+    if (page == &_characterItems->GetNode())
         _characterItems->Refresh();
     if (page == &_characterDetails->GetNode())
         _characterDetails->Refresh();

@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "services/UISFXPlayer.h"
 #include "state/GameGlobalData.h"
-#include "ui/hero/MemoryRollback.h"
 
 namespace {
 
@@ -70,10 +69,6 @@ void UIRebirthPopup::Rebirth() {
     auto& joinedPotion =
         *RequireRecord(GameGlobalData::AccountResourceComplete, &AccountResourceDTO::ResourceID, POTION);
 
-    MemoryRollback rollback;
-    rollback.Keep(hero);
-    rollback.Keep(potion.Amount);
-    rollback.Keep(joinedPotion.Amount);
     Transaction transaction = GameDataManager::Instance->BeginTransaction();
 
     hero.AvailablePoints = Attributes(hero) - Attributes(heroClass);
@@ -88,5 +83,4 @@ void UIRebirthPopup::Rebirth() {
     GameDataManager::Instance->UpdateAccountResource(potion);
 
     transaction.Commit();
-    rollback.Commit();
 }
