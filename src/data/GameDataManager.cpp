@@ -9,6 +9,8 @@
 #include "state/GameGlobalData.h"
 #include "state/StoreSnapshot.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 SqlValue OwnerOrNull(const std::string& characterID) {
@@ -59,6 +61,17 @@ void GameDataManager::ReloadData() {
 void GameDataManager::LoadInitialGameData() {
     ReloadData();
     _initialDataLoaded = true;
+}
+
+void GameDataManager::OverwriteMainSave() {
+    MainSqlManager->Reinitialize();
+    // Left behind, they would stay in the file for good: no hero or item of theirs is ever loaded again to remove them.
+    Transaction transaction = BeginTransaction();
+    for (const char* table : {"CharacterArena", "CharacterQuest", "CharacterExtra"})
+        MainExtra01SqlManager->Execute(
+            fmt::format("Delete From {} Where CharacterID Not In (Select ID From Character)", table));
+    MainExtra01SqlManager->Execute("Delete From ItemEnchantment Where ItemID Not In (Select ID From Item)");
+    transaction.Commit();
 }
 
 std::string GameDataManager::CreateCharacter(const std::string& portraitSprite, const CharacterClassDTO& characterClass,

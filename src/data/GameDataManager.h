@@ -31,6 +31,9 @@ public:
     /// Replaces every record of GameGlobalData. The playing hero must be chosen again.
     void ReloadData();
     void LoadInitialGameData();
+    /// Starts the main save afresh from its seed, for the developer screen. The extra save loses the rows of the heroes
+    /// and items that went with it, and keeps its settings.
+    void OverwriteMainSave();
 
     /// Returns the new hero's ID. Nothing in memory changes until ReloadData; nor does it for DismissCharacter.
     std::string CreateCharacter(const std::string& portraitSprite, const CharacterClassDTO& characterClass,

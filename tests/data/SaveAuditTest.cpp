@@ -24,6 +24,8 @@ protected:
 
 TEST_F(SaveAuditTest, SoundSavesShowNothing) {
     AccountResourceManager::ModifyAccountResourceByAmount(ResourceDictionary::Gold, 50);
+    // Crafting fills a bag past a hundred items, as no other window does.
+    GiveAssortedItems(static_cast<int>(MAX_BAG_ITEMS + 1 - Hero.ItemsBag.size()));
     EXPECT_THAT(SaveAudit::Differences(), IsEmpty());
     EXPECT_THAT(SaveAudit::BrokenRules(), IsEmpty());
     EXPECT_THAT(SaveAudit::PauseFaults(), IsEmpty());

@@ -181,10 +181,21 @@ TEST_F(Saves, ActionsOfSeveralWritesKeepNoneOfThemWhenOneFails) {
     EXPECT_EQ(Sql("Select Amount From AccountResource Where ResourceID In (1, 2) Order By ResourceID"), "510;3");
 }
 
-TEST_F(Saves, ReinitializingTheMainSaveStartsItAfresh) {
-    Data().MainSqlManager->Reinitialize();
+// The extra save's rows of heroes and items that are gone would stay in it for good.
+TEST_F(Saves, OverwritingTheMainSaveStartsItAfreshAndTakesTheExtraRowsOfWhatWentWithIt) {
+    Enchant(*Hero.ItemsEquipped[0]);
+    Enchant(*GiveItem("Iron Spear", ItemLocationDictionary::Stash));
+    Data().UpdateSettings(GameGlobalData::Settings, {.ID = 1, .ShowDamage = false, .ExtraOption1 = "2"});
+    Data().OverwriteMainSave();
+    const std::string extraRows =
+        "Select (Select count(*) From CharacterArena), (Select count(*) From CharacterQuest), "
+        "(Select count(*) From CharacterExtra), (Select count(*) From ItemEnchantment)";
+    EXPECT_EQ(Sql(extraRows), "0|0|0|0");
+    EXPECT_EQ(Sql("Select ShowDamage, ExtraOption1 From SettingsExtra"), "0|2");
+
     Data().LoadInitialGameData();
     EXPECT_THAT(GameGlobalData::Characters, testing::IsEmpty());
+    EXPECT_THAT(GameGlobalData::CharactersExtra, testing::IsEmpty());
     CreateHero();
-    EXPECT_EQ(Sql("Select count(*) From Character"), "1");
+    EXPECT_EQ(Sql(extraRows), "1|1|1|0");
 }

@@ -58,6 +58,8 @@ public:
         return found == _types.end() ? nullptr : found->second;
     }
 
+    const std::map<std::string_view, const ComponentType*>& All() const { return _types; }
+
 private:
     std::map<std::string_view, const ComponentType*> _types;
 };

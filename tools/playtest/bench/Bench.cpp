@@ -1,8 +1,14 @@
 #include "playtest/bench/Bench.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Pictures.h"
+#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
+#include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
+#include "world/dungeon/EnvironmentDungeonMovementManager.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +49,23 @@ void ShowFrame(Driver& driver, const std::string& name) {
 void DrawPlainPass() {
     Renderer::DrawPlainPass();
     Renderer::Finish();
+}
+
+CurrentCharacterData& StartWithHero(Driver& driver) {
+    constexpr int HERO_LEVEL = 30;
+    driver.Launch(std::string(SceneFlow::START_SCREEN));
+    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
+    return SaveSetup::CreateHero("Warrior", HERO_LEVEL);
+}
+
+EnvironmentDungeonMovementManager& EnterLevel(Driver& driver, int area, int level, int seed) {
+    AdventureProgressManager::IsInDungeon = true;
+    AdventureProgressManager::CurrentArea = area;
+    AdventureProgressManager::CurrentLevel = level;
+    Random::Seed(seed);
+    Scene::Load(std::string(SceneFlow::DUNGEON));
+    driver.Until("the dungeon", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+    return *EnvironmentDungeonMovementManager::Find();
 }
 
 void RunBenchmarks(const Settings& settings, const std::string& only) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class CurrentCharacterData;
+class EnvironmentDungeonMovementManager;
+
 namespace playtest {
 
 /// Times of repeated runs, in milliseconds.
@@ -32,6 +35,11 @@ void PlayAndDraw(Driver& driver);
 void ShowFrame(Driver& driver, const std::string& name);
 /// The yardstick: a clear, one textured full-screen pass, and a finish.
 void DrawPlainPass();
+
+/// The start screen of a new launch, and a new warrior of level 30 as the playing hero.
+CurrentCharacterData& StartWithHero(Driver& driver);
+/// Opens a dungeon level as the level picker would, its layout drawn from `seed`, and waits until it stands.
+EnvironmentDungeonMovementManager& EnterLevel(Driver& driver, int area, int level, int seed);
 
 /// Runs the benchmarks whose names hold `only`, each on a new game.
 void RunBenchmarks(const Settings& settings, const std::string& only);

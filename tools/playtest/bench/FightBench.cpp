@@ -1,14 +1,9 @@
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
-#include "engine/scene/Scene.h"
 #include "playtest/RoomPlans.h"
-#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
-#include "services/SceneFlow.h"
-#include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
@@ -80,20 +75,14 @@ void GatherFoes(EnvironmentDungeonRoom& room, Player& hero) {
 /// enemies may fell him with one blow; there he is given the health to stand through every frame of the fight.
 void StartFight(Driver& driver, int area = PRISON, Rooms choice = Rooms::First) {
     constexpr int SEED_WITH_FULL_ROOMS = 3;
-    driver.Launch(std::string(SceneFlow::START_SCREEN));
-    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    CurrentCharacterData& hero = SaveSetup::CreateHero("Warrior", 30);
+    CurrentCharacterData& hero = StartWithHero(driver);
     if (area != PRISON)
         hero.BaseData->Vitality *= DEEP_VITALITY_FACTOR;
-    AdventureProgressManager::IsInDungeon = true;
-    AdventureProgressManager::CurrentArea = area;
-    AdventureProgressManager::CurrentLevel = 5;
-    Random::Seed(SEED_WITH_FULL_ROOMS);
-    Scene::Load(std::string(SceneFlow::DUNGEON));
-    driver.Until("the dungeon", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
+    EnvironmentDungeonMovementManager& dungeon =
+        EnterLevel(driver, area, GameGlobals::LEVELS_PER_AREA, SEED_WITH_FULL_ROOMS);
     driver.Step(2);
 
-    GatherFoes(EnterFightingRoom(*EnvironmentDungeonMovementManager::Find(), choice), *Player::Find());
+    GatherFoes(EnterFightingRoom(dungeon, choice), *Player::Find());
     Input::Send(ControlEvent{"Space", true});
 }
 

@@ -1,5 +1,4 @@
 #include "engine/scene/Scene.h"
-#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
@@ -35,9 +34,7 @@ void MeasureMemory(Driver& driver) {
     constexpr int AREAS_WITH_PIECES = 5;
     constexpr int LEVELS = 5;
     constexpr int FRAMES_IN_LEVEL = 30;
-    driver.Launch(std::string(SceneFlow::START_SCREEN));
-    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    SaveSetup::CreateHero("Warrior", 30);
+    StartWithHero(driver);
     AdventureProgressManager::IsInDungeon = true;
 
     double counted = 0;

@@ -1,5 +1,4 @@
 #include "engine/scene/Scene.h"
-#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
 #include "services/SceneFlow.h"
 #include "state/AdventureProgressManager.h"
@@ -17,9 +16,7 @@ constexpr int FRAMES = 300;
 /// Opens a game scene as its opener would, with a hero of level 30, and waits until its manager stands.
 template <class Manager>
 void Enter(Driver& driver, std::string_view scene, const char* what) {
-    driver.Launch(std::string(SceneFlow::START_SCREEN));
-    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    SaveSetup::CreateHero("Warrior", 30);
+    StartWithHero(driver);
     Scene::Load(std::string(scene));
     driver.Until(what, [] { return Scene::FindAll<Manager>().size() == 1; });
     driver.Step(2);

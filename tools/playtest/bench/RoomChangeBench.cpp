@@ -1,10 +1,6 @@
 #include "combat/hero/Player.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Scene.h"
-#include "playtest/SaveSetup.h"
 #include "playtest/bench/Benchmarks.h"
-#include "services/SceneFlow.h"
-#include "state/AdventureProgressManager.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/RoomExit.h"
@@ -49,16 +45,8 @@ void MeasureRoomChange(Driver& driver) {
     constexpr int CHANGES = 9;
     constexpr int SEED = 3;
     constexpr double SETTLE_SECONDS = 0.5;
-    driver.Launch(std::string(SceneFlow::START_SCREEN));
-    driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
-    SaveSetup::CreateHero("Warrior", 30);
-    AdventureProgressManager::IsInDungeon = true;
-    AdventureProgressManager::CurrentArea = 1;
-    AdventureProgressManager::CurrentLevel = 5;
-    Random::Seed(SEED);
-    Scene::Load(std::string(SceneFlow::DUNGEON));
-    driver.Until("the dungeon", [] { return EnvironmentDungeonMovementManager::Find() != nullptr; });
-    EnvironmentDungeonMovementManager& dungeon = *EnvironmentDungeonMovementManager::Find();
+    StartWithHero(driver);
+    EnvironmentDungeonMovementManager& dungeon = EnterLevel(driver, 1, GameGlobals::LEVELS_PER_AREA, SEED);
     for (int frame = 0; frame < SETTLE_SECONDS / Driver::FRAME_SECONDS; ++frame)
         PlayAndDraw(driver);
 

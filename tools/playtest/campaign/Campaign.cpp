@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "playtest/Onlooker.h"
+#include "playtest/Steering.h"
 #include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Fingers.h"
 #include "playtest/campaign/HeroWindow.h"
@@ -37,6 +38,8 @@ namespace playtest {
 
 namespace {
 
+using Steering::DegreesTo;
+using Steering::Steer;
 using World::Directions;
 
 /// How often the bot looks and decides, in frames.
@@ -49,8 +52,6 @@ constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
 constexpr float GUARDING_DISTANCE = 3;
 constexpr float FIRING_DEGREES = 45;
-constexpr float AIMED_DEGREES = 8;
-constexpr float WALKING_DEGREES = 35;
 constexpr float DRINKING_SHARE = 0.5f;
 /// Below this share of health, with the potion not yet ready, the hero steps out of reach.
 constexpr float FALLING_BACK_SHARE = 0.5f;
@@ -63,28 +64,13 @@ struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The keys that the bot holds down, pressed and released as its wishes change.
-class Hands {
+/// The keys that the bot holds down, and a key tapped with the others let go.
+class Hands : public Steering::HeldKeys {
 public:
-    void Hold(std::set<std::string> wanted) {
-        for (const std::string& key : _held) {
-            if (!wanted.contains(key))
-                Input::Send(ControlEvent{key, false});
-        }
-        for (const std::string& key : wanted) {
-            if (!_held.contains(key))
-                Input::Send(ControlEvent{key, true});
-        }
-        _held = std::move(wanted);
-    }
-
     void Tap(Driver& driver, const std::string& key) {
         Hold({});
         driver.Press(key);
     }
-
-private:
-    std::set<std::string> _held;
 };
 
 /// Waits for the key to show and for a finger to reach it, since a fade or a window on its way may cover it a moment.
@@ -469,32 +455,6 @@ private:
         return true;
     }
 
-    /// Turns by the arrow keys towards the next corner of the path to `goal`, and walks when facing it.
-    static void Steer(const Player& hero, const Vec3& goal, bool walks, std::set<std::string>& keys) {
-        const Vec3 from = hero.GetNode().Position();
-        Vec3 next = goal;
-        const Path path = PathGrid::Current ? PathGrid::Current->FindPath(from, goal) : Path{};
-        if (path.IsComplete) {
-            for (const Vec3& corner : path.Corners) {
-                if (glm::distance(Flat(corner), Flat(from)) > 0.4f) {
-                    next = corner;
-                    break;
-                }
-            }
-        }
-        const Vec3 way = Flat(next - from);
-        if (glm::length(way) < 0.01f)
-            return;
-        const float degrees = DegreesTo(hero, next);
-        // Positive turns are to the right.
-        if (degrees > AIMED_DEGREES)
-            keys.insert("Right");
-        else if (degrees < -AIMED_DEGREES)
-            keys.insert("Left");
-        if (walks && std::abs(degrees) < WALKING_DEGREES)
-            keys.insert("W");
-    }
-
     /// Looks up or down by the arrow keys towards the point, so that a container on the floor comes into sight.
     static void LookAt(const Player& hero, const Vec3& point, std::set<std::string>& keys) {
         constexpr float PITCH_TOLERANCE_DEGREES = 8;
@@ -507,13 +467,6 @@ private:
             keys.insert("Down");
         else if (now > wanted + PITCH_TOLERANCE_DEGREES)
             keys.insert("Up");
-    }
-
-    /// How far the hero must turn to face the point; positive to the right.
-    static float DegreesTo(const Player& hero, const Vec3& point) {
-        const Vec3 way = Flat(point - hero.GetNode().Position());
-        const Vec3 facing = Flat(hero.GetNode().Forward());
-        return glm::degrees(std::atan2(glm::cross(facing, way).y, glm::dot(facing, way)));
     }
 
     Driver& _driver;

@@ -1,11 +1,16 @@
 #include "playtest/monkey/Hands.h"
 
+#include "combat/enemy/EnemyAI.h"
+#include "combat/hero/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
+#include "props/Interactable.h"
+#include "props/LootContainer.h"
+#include "services/SceneFlow.h"
 #include "ui/kit/UIGlobalContext.h"
 
 #include <fmt/format.h>
@@ -81,6 +86,32 @@ bool IsCloseLike(const Node& key) {
         WORDS, [&](const char* word) { return caption == word || key.Name().find(word) != std::string::npos; });
 }
 
+/// Something near that a player would walk up to: a container with something in it, a service, or an enemy.
+struct Goal {
+    Ref<Node> Place;
+    bool IsEnemy = false;
+};
+
+std::vector<Goal> GoalsAround(const Player& hero) {
+    constexpr float SEEING_DISTANCE = 30;
+    std::vector<Goal> goals;
+    const auto add = [&](Node& place, bool isEnemy) {
+        if (place.IsShown() && glm::distance(place.Position(), hero.GetNode().Position()) < SEEING_DISTANCE)
+            goals.push_back({place, isEnemy});
+    };
+    for (LootContainer* loot : Scene::FindAll<LootContainer>()) {
+        if (loot->CurrentCapacity() > 0)
+            add(loot->GetNode(), false);
+    }
+    for (Interactable* service : Scene::FindAll<Interactable>())
+        add(service->GetNode(), false);
+    for (EnemyAI* enemy : Scene::FindAll<EnemyAI>()) {
+        if (!enemy->IsDead)
+            add(enemy->GetNode(), true);
+    }
+    return goals;
+}
+
 } // namespace
 
 Hands::Hands(Driver& driver, std::uint64_t seed, std::function<void(int)> advance)
@@ -119,8 +150,15 @@ Vec2 Hands::SomeKeyPoint() {
 void Hands::Gesture() {
     // In play with nothing open, walking and fighting is most of what a player does.
     constexpr double ROAM_SHARE_IN_PLAY = 0.4;
-    if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0 && Chance(ROAM_SHARE_IN_PLAY))
-        return Roam();
+    constexpr double SEEK_SHARE_IN_PLAY = 0.15;
+    // What the arena holds is enemies, round after round.
+    constexpr double SEEK_SHARE_IN_ARENA = 0.6;
+    if (Scene::FindWithTag("UIManager") && UIGlobalContext::ActivePopups() == 0) {
+        if (Chance(Scene::Name() == SceneFlow::ARENA ? SEEK_SHARE_IN_ARENA : SEEK_SHARE_IN_PLAY))
+            return Seek();
+        if (Chance(ROAM_SHARE_IN_PLAY))
+            return Roam();
+    }
     using Kind = void (Hands::*)();
     static constexpr std::array<std::pair<Kind, double>, 11> KINDS{{
         {&Hands::Roam, 6},
@@ -154,6 +192,23 @@ void Hands::GoBack() {
         Input::Send(ControlEvent{control, true});
         _advance(1);
         Input::Send(ControlEvent{control, false});
+    }
+    _advance(3);
+}
+
+void Hands::Leave() {
+    constexpr int FRAMES_TO_ASK = 10;
+    _held.Hold({});
+    Input::Send(ControlEvent{"Escape", true});
+    _advance(1);
+    Input::Send(ControlEvent{"Escape", false});
+    _advance(FRAMES_TO_ASK);
+    if (const Node* yes = Onlooker::FindKey("Yes")) {
+        if (const std::optional<Vec2> point = Onlooker::ReachablePoint(*yes)) {
+            Input::Send(FingerEvent{Change::Down, 0, *point});
+            _advance(1);
+            Input::Send(FingerEvent{Change::Up, 0, *point});
+        }
     }
     _advance(3);
 }
@@ -260,6 +315,51 @@ void Hands::Roam() {
     }
     Input::Send(StickEvent{StickEvent::Side::Left});
     _advance(1);
+}
+
+/// Walks up to something near by the turning and walking keys, round what stands in the way, then opens or uses
+/// it, or fights it, as a player who has seen it would.
+void Hands::Seek() {
+    constexpr int THINKING_FRAMES = 6;
+    constexpr int LONGEST_FRAMES = 900;
+    constexpr float STRIKING_DISTANCE = 2;
+    constexpr float REACHING_DISTANCE = 1.4f;
+    const Player* hero = Player::Find();
+    const std::vector<Goal> goals = hero ? GoalsAround(*hero) : std::vector<Goal>{};
+    if (goals.empty())
+        return Roam();
+    const Goal goal = goals[Between(0, static_cast<int>(goals.size()) - 1)];
+    for (int frames = 0; frames < LONGEST_FRAMES; frames += THINKING_FRAMES) {
+        hero = Player::Find();
+        if (!hero || !goal.Place || !goal.Place->IsShown() || UIGlobalContext::ActivePopups() > 0)
+            break;
+        const Node* inFront = hero->CurrentLootContainer()  ? &hero->CurrentLootContainer()->GetNode()
+                              : hero->CurrentInteractable() ? &hero->CurrentInteractable()->GetNode()
+                                                            : nullptr;
+        if (inFront == goal.Place.Get()) {
+            _held.Hold({});
+            Input::Send(ControlEvent{"F", true});
+            _advance(1);
+            Input::Send(ControlEvent{"F", false});
+            break;
+        }
+        const Vec3 at = goal.Place->Position();
+        const float distance = glm::distance(Flat(at), Flat(hero->GetNode().Position()));
+        const bool isNear = distance < STRIKING_DISTANCE;
+        std::set<std::string> keys;
+        Steering::Steer(*hero, at, distance > (goal.IsEnemy ? STRIKING_DISTANCE : REACHING_DISTANCE), keys);
+        if (goal.IsEnemy && isNear)
+            keys.insert("Space");
+        // Up close, what stands low is found by looking down at it.
+        if (!goal.IsEnemy && distance <= REACHING_DISTANCE && !keys.contains("Left") && !keys.contains("Right"))
+            keys.insert(_random() % 4 == 0 ? "Up" : "Down");
+        _held.Hold(std::move(keys));
+        _advance(THINKING_FRAMES);
+        if (goal.IsEnemy && goal.Place && goal.Place->Require<EnemyAI>().IsDead)
+            break;
+    }
+    _held.Hold({});
+    _advance(2);
 }
 
 void Hands::Resize() {

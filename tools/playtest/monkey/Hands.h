@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Driver.h"
+#include "playtest/Steering.h"
 
 #include <map>
 #include <random>
@@ -17,6 +18,8 @@ public:
     void Gesture();
     /// Tries to leave the window or screen it is stuck on.
     void GoBack();
+    /// Asks to leave the scene, and says yes.
+    void Leave();
 
 private:
     int Between(int low, int high);
@@ -33,6 +36,7 @@ private:
     void PressControl();
     void PushStick();
     void Roam();
+    void Seek();
     void Resize();
     void Type();
     void Rest();
@@ -41,6 +45,7 @@ private:
     std::mt19937_64 _random;
     std::function<void(int)> _advance;
     std::vector<std::string> _controls;
+    Steering::HeldKeys _held;
     std::map<std::string, int> _pressesOfKey;
 };
 

@@ -1,8 +1,10 @@
 #include "playtest/monkey/Monkey.h"
 
 #include "data/AccountResourceManager.h"
+#include "data/DevelopmentBuildManager.h"
 #include "data/GameDataManager.h"
 #include "engine/core/Files.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
 #include "playtest/SaveSetup.h"
@@ -26,11 +28,16 @@ constexpr int RICH_LEVEL = 30;
 constexpr int RICH_BAG_ITEMS = 60;
 constexpr int RICH_STASH_ITEMS = 60;
 constexpr int RICH_AMOUNT = 1'000'000;
+constexpr auto CHAMPION_WEAPON = "Avalanche";
+constexpr int CHAMPION_STRENGTH = 600;
+constexpr int CHAMPION_VITALITY = 4000;
 /// Gestures on one screen with nothing new before the monkey looks for a way back.
 constexpr int PATIENCE_GESTURES = 60;
 constexpr std::size_t TRAIL_LENGTH = 6;
 /// Gestures in one place, over the whole run, after which the monkey often leaves it.
 constexpr int LONGEST_STAY_GESTURES = 150;
+/// Gestures in one scene of play after which the monkey, like a bored player, often leaves it for another.
+constexpr int LONGEST_SCENE_GESTURES = 400;
 
 /// Every class, many items of every kind, much of every resource, every area open.
 void MakeRichSaves() {
@@ -43,6 +50,11 @@ void MakeRichSaves() {
         SaveSetup::CreateHero(heroClass->Name, RICH_LEVEL, heroClass->Name);
         SaveSetup::GiveAssortedItems(RICH_BAG_ITEMS);
     }
+    // One hero strong enough to win the arena's rounds, so that it pays out on the start screen.
+    SaveSetup::CreateHero("Warrior", DevelopmentBuildManager::MAX_LEVEL, "Champion");
+    SaveSetup::GiveItem(CHAMPION_WEAPON, GameGlobals::ItemLocationDictionary::Equipment);
+    SaveSetup::Sql(fmt::format("Update Character Set Strength = {}, Vitality = {} Where Level = {}", CHAMPION_STRENGTH,
+                               CHAMPION_VITALITY, DevelopmentBuildManager::MAX_LEVEL));
     SaveSetup::GiveAssortedItems(RICH_STASH_ITEMS, GameGlobals::ItemLocationDictionary::Stash);
     for (const auto& resource : GameGlobalData::Resource)
         AccountResourceManager::ModifyAccountResourceByAmount(resource->ID, RICH_AMOUNT);
@@ -58,6 +70,21 @@ std::vector<std::string> AllScenes() {
     return scenes;
 }
 
+/// The kinds of window that the game can open, by their classes' names: those that some template is made of.
+std::set<std::string> AllWindows() {
+    const std::filesystem::path folder = Application::AssetFolder() / "templates";
+    std::string templates;
+    for (const std::string& file : ListFiles(folder))
+        templates += ReadFile(folder / file);
+    std::set<std::string> windows;
+    for (const auto& [name, type] : ComponentRegistry::Instance().All()) {
+        if (dynamic_cast<UIWindow*>(type->Make().get()) &&
+            templates.find(fmt::format("{}:", name)) != std::string::npos)
+            windows.emplace(name);
+    }
+    return windows;
+}
+
 /// The game, the hands that play it, and what they have reached.
 class Monkey {
 public:
@@ -70,9 +97,14 @@ public:
         while (_frame < _options.Frames) {
             HideSparedKeys();
             const bool hasStayedLong = ++_gesturesIn[_trail.empty() ? "" : _trail.back()] > LONGEST_STAY_GESTURES;
-            if (_gesturesWithoutNews++ > PATIENCE_GESTURES || (hasStayedLong && _random() % 4 == 0))
+            const bool isSceneStale = ++_gesturesInScene > LONGEST_SCENE_GESTURES;
+            if (isSceneStale && Scene::FindWithTag("UIManager") && _random() % 8 == 0)
+                _hands.Leave();
+            else if (_gesturesWithoutNews++ > PATIENCE_GESTURES || (hasStayedLong && _random() % 4 == 0)) {
                 _hands.GoBack();
-            else
+                // Where it has been everywhere already, it goes on playing there for a while.
+                _gesturesWithoutNews = 0;
+            } else
                 _hands.Gesture();
             NoteWhereItIs();
         }
@@ -85,7 +117,11 @@ public:
         fmt::print("monkey: {} frames, {} launches\n", _frame, _launches);
         fmt::print("scenes reached: {}\n", fmt::join(_scenes, ", "));
         fmt::print("scenes missed: {}\n", missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, ", ")));
+        std::vector<std::string> windowsMissed;
+        std::ranges::set_difference(AllWindows(), _windows, std::back_inserter(windowsMissed));
         fmt::print("windows reached: {}\n", fmt::join(_windows, ", "));
+        fmt::print("windows missed: {}\n",
+                   windowsMissed.empty() ? "none" : fmt::format("{}", fmt::join(windowsMissed, ", ")));
     }
 
     std::int64_t Frame() const { return _frame; }
@@ -105,6 +141,9 @@ private:
                 HideSparedKeys();
             _driver.Step();
             _scenes.insert(Scene::Name());
+            if (Scene::Name() != _lastScene)
+                _gesturesInScene = 0;
+            _lastScene = Scene::Name();
             if (++_frame % _options.CheckEvery == 0)
                 Audit();
         }
@@ -140,7 +179,7 @@ private:
     void NoteWhereItIs() {
         std::string place = Scene::Name();
         for (const UIWindow* window : Scene::FindAll<UIWindow>()) {
-            _windows.insert(window->GetNode().Name());
+            _windows.emplace(window->Type().Name);
             place += "/" + window->GetNode().Name();
         }
         if (_places.insert(place).second)
@@ -157,6 +196,8 @@ private:
     std::int64_t _frame = 0;
     int _launches = 1;
     int _gesturesWithoutNews = 0;
+    int _gesturesInScene = 0;
+    std::string _lastScene;
     std::set<std::string> _scenes;
     std::set<std::string> _windows;
     std::set<std::string> _places;

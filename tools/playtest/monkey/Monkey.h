@@ -7,7 +7,8 @@ namespace playtest {
 /// How long and how the monkey plays.
 struct MonkeyOptions {
     std::int64_t Frames = 10'000;
-    /// Starts from saves with every class, many items, much gold and every area open. Every other seed does anyway.
+    /// Starts from saves with every class, many items, much gold, every area open and a hero who can win the arena's
+    /// rounds. Every other seed does anyway.
     bool IsRich = false;
     /// The saves and the rules are checked this often.
     int CheckEvery = 30;

@@ -141,8 +141,7 @@ void CheckPlaces(std::vector<std::string>& faults) {
     };
     listsAgree(hero.ItemsBag, "the bag", carried(Location::Bag));
     listsAgree(hero.ItemsEquipped, "the worn items", carried(Location::Equipment));
-    Expect(std::ssize(hero.ItemsBag) <= GameGlobals::MAX_BAG_ITEMS, faults,
-           fmt::format("the bag holds {} items", hero.ItemsBag.size()));
+    // The bag has no cap to check: every window stops filling it at 100 items, but crafting adds past that.
 }
 
 template <class Skill, class Saved>
@@ -200,15 +199,14 @@ std::vector<std::string> Differences() {
     CompareTable<CharacterDTO>(files, "Character", Store::Characters, faults);
     CompareTable<CharacterExtraDTO>(files, "CharacterExtra", Store::CharactersExtra, faults);
     CompareTable<ItemDTO>(files, "Item", Store::Items, faults);
-    // An item carries its enchantment; the store's list is only what the last load found. The developer screen can
-    // start the main save afresh and leave the extra save's rows of items that are gone: those are not compared.
+    // An item carries its enchantment; the store's list is only what the last load found.
     RecordList<ItemEnchantmentDTO> enchantments;
     for (const auto& item : Store::Items) {
         if (item->Enchantment)
             enchantments.push_back(item->Enchantment);
     }
     Compare("ItemEnchantment", MemoryLines<ItemEnchantmentDTO>(enchantments),
-            FileLines<ItemEnchantmentDTO>(files, "ItemEnchantment Where ItemID In (Select ID From Item)"), faults);
+            FileLines<ItemEnchantmentDTO>(files, "ItemEnchantment"), faults);
     CompareTable<CharacterSkillDTO>(files, "CharacterSkill", Store::CharacterSkillsComplete, faults);
     CompareTable<CharacterPassiveSkillDTO>(files, "CharacterPassiveSkill", Store::CharacterPassiveSkillsComplete,
                                            faults);

@@ -13,22 +13,11 @@
 #include "ui/items/skills/UISkillDetailsPopup.h"
 
 void UICraftDetailsPopup::Describe(Fields& fields) {
-    UIWindow::Describe(fields);
-    fields("TextColorDefault", TextColorDefault);
-    fields("TextColorHighlight", TextColorHighlight);
-    fields("ItemImage", ItemImage);
-    fields("ItemNameText", ItemNameText);
-    fields("ItemDetailsText", ItemDetailsText);
-    SkillOrSet.Describe(fields);
-    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
-    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
+    UIItemCard::Describe(fields);
     fields("CraftButtonImage", CraftButtonImage);
     fields("CraftButtonText", CraftButtonText);
-    fields("onPopupClosed", onPopupClosed);
     fields.Handler("CraftClicked", &UICraftDetailsPopup::CraftClicked);
     fields.Handler("CloseScreen", &UICraftDetailsPopup::CloseScreen);
-    fields.Handler("ShowSkillDetails", &UICraftDetailsPopup::ShowSkillDetails);
-    fields.Handler("ShowSetDetails", &UICraftDetailsPopup::ShowSetDetails);
 }
 
 void UICraftDetailsPopup::OnFirstFrame() {
@@ -101,12 +90,4 @@ void UICraftDetailsPopup::CraftClicked() {
 
 void UICraftDetailsPopup::CloseScreen(bool playCloseSound) {
     CloseWithSoundIf(playCloseSound, onPopupClosed);
-}
-
-void UICraftDetailsPopup::ShowSkillDetails() {
-    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *ItemTemplate);
-}
-
-void UICraftDetailsPopup::ShowSetDetails() {
-    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *ItemTemplate);
 }

@@ -62,13 +62,7 @@ UIItemDetailsPopup& UIItemDetailsPopup::OpenFor(const Template<UIItemDetailsPopu
 }
 
 void UIItemDetailsPopup::Describe(Fields& fields) {
-    UIWindow::Describe(fields);
-    fields("TextColorDefault", TextColorDefault);
-    fields("TextColorHighlight", TextColorHighlight);
-    fields("ItemImage", ItemImage);
-    fields("ItemNameText", ItemNameText);
-    fields("ItemDetailsText", ItemDetailsText);
-    SkillOrSet.Describe(fields);
+    UIItemCard::Describe(fields);
     fields("ItemEnchantmentContainer", ItemEnchantmentContainer);
     fields("ItemEnchantmentText", ItemEnchantmentText);
     fields("PageButton1", PageButton1);
@@ -84,15 +78,10 @@ void UIItemDetailsPopup::Describe(Fields& fields) {
     fields("SalvageButton", SalvageButton);
     fields("SalvagePopupPrefab", SalvagePopupPrefab);
     fields("EnchantPopupPrefab", EnchantPopupPrefab);
-    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
-    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
-    fields("onPopupClosed", onPopupClosed);
     fields.Handler("EquipButtonClicked", &UIItemDetailsPopup::EquipButtonClicked);
     fields.Handler("BuySellButtonClicked", &UIItemDetailsPopup::BuySellButtonClicked);
     fields.Handler("SalvageButtonClicked", &UIItemDetailsPopup::SalvageButtonClicked);
     fields.Handler("EnchantButtonClicked", &UIItemDetailsPopup::EnchantButtonClicked);
-    fields.Handler("ShowSkillDetails", &UIItemDetailsPopup::ShowSkillDetails);
-    fields.Handler("ShowSetDetails", &UIItemDetailsPopup::ShowSetDetails);
     fields.Handler("CloseButtonClicked", &UIItemDetailsPopup::CloseButtonClicked);
     fields.Handler("ItemDetailsPageClicked", &UIItemDetailsPopup::ItemDetailsPageClicked);
 }
@@ -317,14 +306,6 @@ void UIItemDetailsPopup::EnchantPopupClosed() {
         PopulateBluePrintDetails();
     else
         PopulateMainDetails();
-}
-
-void UIItemDetailsPopup::ShowSkillDetails() {
-    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *Item);
-}
-
-void UIItemDetailsPopup::ShowSetDetails() {
-    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *Item);
 }
 
 void UIItemDetailsPopup::CloseButtonClicked(bool playCloseSound) {

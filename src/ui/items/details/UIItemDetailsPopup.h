@@ -1,19 +1,16 @@
 #pragma once
 
 #include "data/records/ItemRecords.h"
-#include "ui/items/details/ItemDetailsText.h"
-#include "ui/kit/UIWindow.h"
+#include "ui/items/details/UIItemCard.h"
 
 class LootContainer;
 class UIEnchantPopup;
 class UIPageButton;
 class UISalvagePopup;
-class UISetDetailsPopup;
-class UISkillDetailsPopup;
 
 /// One item on two pages, its numbers against what the hero wears, and the actions that the place where it was tapped
 /// allows: equip, remove, take, store, sell, buy, salvage and enchant.
-class UIItemDetailsPopup : public UIWindow {
+class UIItemDetailsPopup : public UIItemCard {
 public:
     /// Where the item lies.
     enum class PopupModes { BagCharacter, BagStash, Equipment, Loot, Stash, BagShop, Shop };
@@ -23,15 +20,7 @@ public:
     std::shared_ptr<ItemDTO> Item;
     /// In Loot mode only.
     Ref<LootContainer> SourceLootContainer;
-    /// However the popup closes; the opener redraws.
-    Event<> onPopupClosed;
 
-    Color TextColorDefault{1};
-    Color TextColorHighlight{1};
-    Ref<Image> ItemImage;
-    Ref<Label> ItemNameText;
-    Ref<Label> ItemDetailsText;
-    SkillOrSetBox SkillOrSet;
     Ref<Node> ItemEnchantmentContainer;
     Ref<Label> ItemEnchantmentText;
     Ref<UIPageButton> PageButton1;
@@ -47,8 +36,6 @@ public:
     Ref<Node> SalvageButton;
     Template<UISalvagePopup> SalvagePopupPrefab;
     Template<UIEnchantPopup> EnchantPopupPrefab;
-    Template<UISkillDetailsPopup> SkillDetailsPopupPrefab;
-    Template<UISetDetailsPopup> SetDetailsPopupPrefab;
 
     /// Makes the popup over `parent` for an item that lies where `mode` says.
     static UIItemDetailsPopup& OpenFor(const Template<UIItemDetailsPopup>& prefab, Canvas* parent, PopupModes mode,
@@ -64,8 +51,6 @@ public:
     void SalvageYesClicked();
     void EnchantButtonClicked();
     void EnchantPopupClosed();
-    void ShowSkillDetails();
-    void ShowSetDetails();
     void CloseButtonClicked(bool playCloseSound);
 
     // The two pages.
@@ -92,6 +77,7 @@ public:
     bool IsBluePrintOn() const { return _isBluePrintOn; }
 
 private:
+    const ItemTraits& Shown() const override { return *Item; }
     void DecideSlots();
     void DecideKeys();
     void ShowPrice();

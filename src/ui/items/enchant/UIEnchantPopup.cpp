@@ -33,15 +33,7 @@ int UIEnchantPopup::EnchantStep(const ItemDTO& item) {
 }
 
 void UIEnchantPopup::Describe(Fields& fields) {
-    UIWindow::Describe(fields);
-    fields("TextColorDefault", TextColorDefault);
-    fields("TextColorHighlight", TextColorHighlight);
-    fields("ItemImage", ItemImage);
-    fields("ItemNameText", ItemNameText);
-    fields("ItemDetailsText", ItemDetailsText);
-    SkillOrSet.Describe(fields);
-    fields("SkillDetailsPopupPrefab", SkillDetailsPopupPrefab);
-    fields("SetDetailsPopupPrefab", SetDetailsPopupPrefab);
+    UIItemCard::Describe(fields);
     fields("ItemEnchantmentContainer", ItemEnchantmentContainer);
     fields("ItemEnchantmentText", ItemEnchantmentText);
     fields("EnchantButtonImage", EnchantButtonImage);
@@ -50,13 +42,10 @@ void UIEnchantPopup::Describe(Fields& fields) {
     fields("EnchantmentText", EnchantmentText);
     fields("DecreaseEnchantmentImage", DecreaseEnchantmentImage);
     fields("IncreaseEnchantmentImage", IncreaseEnchantmentImage);
-    fields("onPopupClosed", onPopupClosed);
     fields.Handler("EnchantClicked", &UIEnchantPopup::EnchantClicked);
     fields.Handler("IncreaseEnchantmentClicked", &UIEnchantPopup::IncreaseEnchantmentClicked);
     fields.Handler("DecreaseEnchantmentClicked", &UIEnchantPopup::DecreaseEnchantmentClicked);
     fields.Handler("CloseScreen", &UIEnchantPopup::CloseScreen);
-    fields.Handler("ShowSkillDetails", &UIEnchantPopup::ShowSkillDetails);
-    fields.Handler("ShowSetDetails", &UIEnchantPopup::ShowSetDetails);
 }
 
 void UIEnchantPopup::OnFirstFrame() {
@@ -172,12 +161,4 @@ std::shared_ptr<ItemEnchantmentDTO> UIEnchantPopup::FirstEnchantment(const ItemD
 
 void UIEnchantPopup::CloseScreen(bool playCloseSound) {
     CloseWithSoundIf(playCloseSound, onPopupClosed);
-}
-
-void UIEnchantPopup::ShowSkillDetails() {
-    SkillOrSetBox::OpenSkill(SkillDetailsPopupPrefab, ThisCanvas(), *ItemToEnchant);
-}
-
-void UIEnchantPopup::ShowSetDetails() {
-    SkillOrSetBox::OpenSet(SetDetailsPopupPrefab, ThisCanvas(), *ItemToEnchant);
 }

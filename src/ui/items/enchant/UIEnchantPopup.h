@@ -1,28 +1,17 @@
 #pragma once
 
 #include "data/records/ItemRecords.h"
-#include "ui/items/details/ItemDetailsText.h"
-#include "ui/kit/UIWindow.h"
-
-class UISetDetailsPopup;
-class UISkillDetailsPopup;
+#include "ui/items/details/UIItemCard.h"
 
 class UIResourceGridBase;
 
 /// Raises an item's damage or defence for good: the player picks how many levels to add, sees their cost and the
 /// value before and after, and pays.
-class UIEnchantPopup : public UIWindow {
+class UIEnchantPopup : public UIItemCard {
 public:
     // Set by the opener.
     std::shared_ptr<ItemDTO> ItemToEnchant;
-    Event<> onPopupClosed;
 
-    Color TextColorDefault{1};
-    Color TextColorHighlight{1};
-    Ref<Image> ItemImage;
-    Ref<Label> ItemNameText;
-    Ref<Label> ItemDetailsText;
-    SkillOrSetBox SkillOrSet;
     Ref<Node> ItemEnchantmentContainer;
     Ref<Label> ItemEnchantmentText;
     Ref<Image> EnchantButtonImage;
@@ -36,9 +25,6 @@ public:
     /// 10 damage for an item that has damage, else 1 defence for one that has defence, else nothing.
     static int EnchantStep(const ItemDTO& item);
 
-    Template<UISkillDetailsPopup> SkillDetailsPopupPrefab;
-    Template<UISetDetailsPopup> SetDetailsPopupPrefab;
-
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
@@ -48,13 +34,12 @@ public:
     void DecreaseEnchantmentClicked();
     void EnchantClicked();
     void CloseScreen(bool playCloseSound);
-    void ShowSkillDetails();
-    void ShowSetDetails();
 
     int CurrentEnchantLevel() const { return _currentEnchantLevel; }
     bool CanEnchant() const { return _canEnchant; }
 
 private:
+    const ItemTraits& Shown() const override { return *ItemToEnchant; }
     static std::shared_ptr<ItemEnchantmentDTO> FirstEnchantment(const ItemDTO& item);
     std::string MainStatLines() const;
 

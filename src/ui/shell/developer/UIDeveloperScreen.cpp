@@ -3,7 +3,6 @@
 #include "data/DevelopmentBuildManager.h"
 #include "data/GameDataManager.h"
 #include "engine/scene/Fields.h"
-#include "engine/storage/SqlManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextField.h"
 #include "services/MusicPlayer.h"
@@ -32,7 +31,7 @@ void UIDeveloperScreen::OverwriteDBClicked() {
 }
 
 void UIDeveloperScreen::OverwriteYesClicked() {
-    GameDataManager::Instance->MainSqlManager->Reinitialize();
+    GameDataManager::Instance->OverwriteMainSave();
     SceneFlow::GoTo(SceneFlow::DEVELOPER);
 }
 
