@@ -731,10 +731,10 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 const bool isNewArea = area != areaOfTown;
                 areaOfTown = area;
                 LeaveToRest(driver);
-                if (isNewArea && area == FIRST_HARD_AREA)
-                    TryArena(driver);
                 VisitTown(driver, errands);
                 fmt::print("  {}\n", errands.Summary());
+                if (isNewArea && area == FIRST_HARD_AREA)
+                    TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;
                 continue;
@@ -783,7 +783,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             const bool isAtEndScreen =
                 Scene::Name() == SceneFlow::END_SCREEN || GameGlobals::SceneToLoad == SceneFlow::END_SCREEN;
             if (isAtEndScreen || (area == lastArea && level == GameGlobals::LEVELS_PER_AREA)) {
-                fmt::print("{}, {} quests claimed\n", errands.Summary(), quests.Claimed);
+                fmt::print("{}; quests claimed {}, traded {}\n", errands.Summary(), quests.Claimed, quests.Traded);
                 fmt::print(
                     "finished {} in {:.0f} s with {} deaths, {} replayed levels on Normal and {} on Hard, {:.0f} "
                     "times real time\n",

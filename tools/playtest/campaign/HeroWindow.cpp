@@ -199,20 +199,50 @@ std::string SkillBar() {
 }
 
 void TendQuest(Driver& driver, QuestTally& tally) {
+    constexpr int LEVELS_BEFORE_TRADING = 5;
+    constexpr double ADVERT_PATIENCE_SECONDS = 40;
     const auto& quest = GameGlobalData::CurrentCharacter.CurrentQuestData;
-    if (!quest || (quest->InProgress && !quest->IsCompleted()))
+    if (!quest)
+        return;
+    const bool isStill = quest->InProgress && !quest->IsCompleted();
+    if (isStill && quest->Progress != tally.LastProgress) {
+        tally.LastProgress = quest->Progress;
+        tally.LevelsStill = 0;
+    }
+    if (isStill && ++tally.LevelsStill < LEVELS_BEFORE_TRADING)
         return;
     OpenHeroWindow(driver);
-    Tap(driver, "Quest");
-    if (quest->InProgress) {
+    Tap(driver, "Tabs/Quest");
+    if (isStill) {
+        // The advert must run to its end for the new quest, so it is not skipped.
+        const auto before =
+            std::tuple(quest->QuestID, quest->EnemyID, quest->ItemTemplateID, quest->Area, quest->Level);
+        Tap(driver, "New Quest");
+        Tap(driver, "Yes");
+        try {
+            driver.Until(
+                "a new quest",
+                [&] {
+                    return std::tuple(quest->QuestID, quest->EnemyID, quest->ItemTemplateID, quest->Area,
+                                      quest->Level) != before;
+                },
+                ADVERT_PATIENCE_SECONDS);
+            ++tally.Traded;
+        } catch (const Failure&) {
+            Fingers::TapIfShown(driver, "OK"); // No advert was to be had.
+        }
+        tally.LevelsStill = 0;
+        tally.LastProgress = quest->Progress;
+    } else if (quest->InProgress) {
         Tap(driver, "StartClaim");
         ++tally.Claimed;
     }
-    // A new quest comes with the reward; it is taken at once.
+    // A new quest may come waiting to be started; it is taken at once.
     if (!quest->InProgress) {
         Tap(driver, "StartClaim");
         ++tally.Started;
     }
+    Fingers::Settle(driver);
     Tap(driver, "Close");
 }
 

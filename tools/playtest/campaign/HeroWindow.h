@@ -28,10 +28,15 @@ int SetSkills(Driver& driver);
 /// The names of the skills in the bar's slots, for the record.
 std::string SkillBar();
 
-/// Claims a finished quest and starts the one offered. Counts what it did.
+/// Claims a finished quest and starts the one offered. A quest that has not moved on for some levels is traded for
+/// another by watching the advert that the quest page offers. Counts what it did.
 struct QuestTally {
     int Started = 0;
     int Claimed = 0;
+    int Traded = 0;
+    /// Levels begun since the quest's progress last changed, and that progress.
+    int LevelsStill = 0;
+    float LastProgress = 0;
 };
 void TendQuest(Driver& driver, QuestTally& tally);
 

@@ -211,10 +211,21 @@ void Craft(Driver& driver, Errands& errands) {
     }
     if (wanted.empty() && errands.Crafted == 0 && cheapest)
         wanted.push_back(cheapest);
+    // The smith's commission of the quest is made first, if the account pays for it.
+    const auto& quest = GameGlobalData::CurrentCharacter.CurrentQuestData;
+    if (quest && quest->QuestID == GameGlobals::QuestDictionary::Craftsman && quest->InProgress &&
+        !quest->IsCompleted()) {
+        for (const auto& preview : GameGlobalData::ItemsCraftable) {
+            if (preview->ItemTemplateID == quest->ItemTemplateID && GameGlobalData::CanCraft(preview->ItemTemplateID))
+                wanted.insert(wanted.begin(), preview);
+        }
+    }
     for (const auto& preview : wanted) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
-        if ((errands.Crafted > 0 && HasBetterInBag(slot)) || !GameGlobalData::CanCraft(preview->ItemTemplateID) ||
-            GameGlobalData::CurrentCharacter.IsBagFull() || !Fingers::TapItem(driver, "Recipes", preview))
+        const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
+        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot)) ||
+            !GameGlobalData::CanCraft(preview->ItemTemplateID) || GameGlobalData::CurrentCharacter.IsBagFull() ||
+            !Fingers::TapItem(driver, "Recipes", preview))
             continue;
         const std::size_t before = GameGlobalData::CurrentCharacter.ItemsBag.size();
         Tap(driver, "Frame/Craft");
@@ -263,25 +274,39 @@ void Brew(Driver& driver, Errands& errands) {
     Tap(driver, "AlchemyWindow/Frame/Close");
 }
 
-/// In the hero window, the worn weapon is enchanted by a level when the account pays for it and keeps the potions'
-/// gold.
+/// In the hero window, what the hero wears is enchanted, the weapon first, a few levels a visit, while the account
+/// pays for it and keeps the potions' gold.
 void Enchant(Driver& driver, Errands& errands) {
+    constexpr int MOST_LEVELS_A_VISIT = 5;
+    using enum GameGlobals::EquipmentSlotDictionary;
+    const std::vector<std::pair<GameGlobals::EquipmentSlotDictionary, std::string>> slots{
+        {Weapon, "Weapon"}, {Armor, "Armor"},   {Offhand, "Offhand"}, {Helmet, "Helmet"},
+        {Pants, "Pants"},   {Gloves, "Gloves"}, {Boots, "Boots"}};
     driver.Press("I");
     Fingers::Settle(driver);
     Tap(driver, "Tabs/Items");
     const auto& hero = GameGlobalData::CurrentCharacter;
-    if (const auto weapon = hero.WornItem(GameGlobals::EquipmentSlotDictionary::Weapon)) {
-        Tap(driver, "Worn/Weapon");
-        if (Fingers::TapIfShown(driver, "Enchant")) {
+    int levels = 0;
+    for (const auto& [slot, name] : slots) {
+        const auto worn = hero.WornItem(slot);
+        if (!worn || levels >= MOST_LEVELS_A_VISIT)
+            continue;
+        Tap(driver, "Worn/" + name);
+        // The enchanting window closes after each level, back onto the item's details.
+        while (levels < MOST_LEVELS_A_VISIT && Fingers::TapIfShown(driver, "Enchant")) {
             const std::vector<UIEnchantPopup*> popups = Scene::FindAll<UIEnchantPopup>();
-            const int level = weapon->EnchantmentLevel();
+            const int before = worn->EnchantmentLevel();
             if (!popups.empty() && popups.front()->CanEnchant() && Gold() > GOLD_KEPT_FOR_POTIONS)
                 Tap(driver, "EnchantPopup/Frame/Enchant");
-            errands.Enchanted += weapon->EnchantmentLevel() > level ? 1 : 0;
-            Fingers::TapIfShown(driver, "EnchantPopup/Frame/Close");
+            if (worn->EnchantmentLevel() <= before) {
+                Fingers::TapIfShown(driver, "EnchantPopup/Frame/Close");
+                break;
+            }
+            ++levels;
         }
         Fingers::TapIfShown(driver, "ItemDetailsPopup/Frame/Close");
     }
+    errands.Enchanted += levels;
     Tap(driver, "Close");
 }
 
@@ -320,6 +345,11 @@ void VisitTown(Driver& driver, Errands& errands) {
     Craft(driver, errands);
     Visit(driver, InteractableTypes::Alchemy);
     Brew(driver, errands);
+    // What was bought, taken or crafted goes on before the enchanting, so that the new gear is what is raised.
+    std::set<std::string> refused;
+    SpendPoints(driver);
+    EquipBetterItems(driver, refused);
+    SetSkills(driver);
     Enchant(driver, errands);
     driver.Press("Escape");
     Tap(driver, "Yes");

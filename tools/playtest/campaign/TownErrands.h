@@ -22,8 +22,8 @@ struct Errands {
 
 /// From the start screen with the hero chosen, a walk through Stone Hall to each of its townsfolk: the merchant buys
 /// what the hero will not wear and sells him what is better, the keeper stores gear for later and hands it back once
-/// the hero is ready for it, the smith crafts, the alchemist brews, and the worn weapon is enchanted when the account
-/// allows. Ends on the start screen with the hero chosen again.
+/// the hero is ready for it, the smith crafts, the alchemist brews; then the hero puts on what is better and enchants
+/// what he wears while the account allows. Ends on the start screen with the hero chosen again.
 void VisitTown(Driver& driver, Errands& errands);
 
 /// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, or

@@ -127,15 +127,19 @@ void AddFightSteps(Steps& steps) {
         VisitTown(driver, errands);
         fmt::print("{}\n", errands.Summary());
     };
-    // tend hero: what the campaign bot does in the hero window before a level, from the HUD.
-    steps["tend hero"] = [](Driver& driver, const Arguments&) {
+    // tend hero [LEVELS]: what the campaign bot does in the hero window before a level, from the HUD, with the quest
+    // standing still for that many levels before.
+    steps["tend hero"] = [](Driver& driver, const Arguments& with) {
         std::set<std::string> refused;
         QuestTally quests;
+        quests.LevelsStill = static_cast<int>(with.Number(0, 0));
+        quests.LastProgress = GameGlobalData::CurrentCharacter.CurrentQuestData->Progress;
         SpendPoints(driver);
         EquipBetterItems(driver, refused);
         SetSkills(driver);
         TendQuest(driver, quests);
-        fmt::print("skills: {}; quests claimed {}, started {}\n", SkillBar(), quests.Claimed, quests.Started);
+        fmt::print("skills: {}; quests claimed {}, started {}, traded {}\n", SkillBar(), quests.Claimed, quests.Started,
+                   quests.Traded);
     };
     // arena bot: the campaign bot's fight through the arena's first tier, from the start screen with a hero chosen.
     steps["arena bot"] = [](Driver& driver, const Arguments&) {
