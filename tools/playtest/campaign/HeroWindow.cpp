@@ -5,6 +5,7 @@
 #include "playtest/campaign/Fingers.h"
 #include "state/GameGlobalData.h"
 #include "ui/hero/UICharacterSkill.h"
+#include "ui/hero/UICharacterWindow.h"
 #include "ui/items/details/UIItemDetailsPopup.h"
 
 #include <fmt/format.h>
@@ -24,8 +25,17 @@ std::string MainAttribute() {
     }
 }
 
+/// The key may go unheard, as while the screen fades between rooms: the player presses it again until the window shows.
 void OpenHeroWindow(Driver& driver) {
-    driver.Press("I");
+    constexpr int FRAMES_BETWEEN_PRESSES = 30;
+    const auto isOpen = [] { return !Scene::FindAll<UICharacterWindow>().empty(); };
+    driver.Until("the hero window", [&] {
+        if (!isOpen()) {
+            driver.Press("I");
+            driver.Step(FRAMES_BETWEEN_PRESSES);
+        }
+        return isOpen();
+    });
     Fingers::Settle(driver);
 }
 
