@@ -1,4 +1,5 @@
--- What the account gathers, and what the alchemist makes of it.
+-- What the account gathers, and what the alchemist makes of it. Stones are bought with gold, so that gold never loses
+-- its worth: every other brew takes them.
 
 INSERT INTO ResourceType VALUES (1, 'Currency'), (2, 'Rare Crafting Material'), (3, 'Crafting Material'), (4, 'Potion');
 
@@ -23,7 +24,8 @@ INSERT INTO Brew VALUES
     ('Wood',        100,  700,  0,  2),
     ('Cloth',       100,  700,  0,  2),
     ('Leather',     100,  700,  0,  2),
-    ('Steel',       100,  700,  0,  2);
+    ('Steel',       100,  700,  0,  2),
+    ('AlchemyStone',  1,  600,  0,  0);
 
 INSERT INTO AlchemyTemplate
 SELECT Resource.ID, Amount, Ingredient, Needed
