@@ -31,8 +31,6 @@ constexpr double LOADING_PATIENCE_SECONDS = 30;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
 constexpr float DRINKING_SHARE = 0.5f;
-/// Between rounds, a hero below this share of health drinks.
-constexpr float TOPPING_UP_SHARE = 0.85f;
 /// A bow or a staff shoots from within this share of its reach.
 constexpr float SHOOTING_SHARE = 0.8f;
 /// How far beyond an enemy's reach the hero backs away.
@@ -100,9 +98,9 @@ std::set<std::string> FightingKeys() {
     if (!hero)
         return keys;
     if (!foe || foe->IsDead) {
-        // Between rounds the hero drinks to meet the next one whole.
-        if (record.CurrentHealth() < TOPPING_UP_SHARE * static_cast<float>(record.MaxHealth()))
-            keys.insert("Q");
+        // Each round makes the hero whole, so a potion drunk between rounds is lost and cools through the next.
+        if (LivingFoes() == "none")
+            keys.erase("Q");
         keys.insert("Tab");
         return keys;
     }
