@@ -659,7 +659,8 @@ void PlayLevel(Driver& driver) {
     }
 }
 
-bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare) {
+bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare,
+                  bool isResumed) {
     const int lastArea = AreaNumber(untilArea);
     const auto wallStart = std::chrono::steady_clock::now();
     const auto timesRealTime = [&](double played) {
@@ -673,13 +674,19 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
         if (characterClass < 1 || characterClass > std::ssize(GameGlobalData::CharacterClasses))
             throw std::runtime_error("there is no class " + std::to_string(characterClass));
-        // A hero of its own, made as a player makes one.
-        Tap(driver, "New Hero");
-        for (int next = 1; next < characterClass; ++next)
-            Tap(driver, "NextClass");
-        Tap(driver, "Create");
+        // A hero of its own, made as a player makes one, unless it goes on with the one saved.
+        const bool isGoingOn = isResumed && !GameGlobalData::Characters.empty();
+        if (!isGoingOn) {
+            Tap(driver, "New Hero");
+            for (int next = 1; next < characterClass; ++next)
+                Tap(driver, "NextClass");
+            Tap(driver, "Create");
+        }
         Tap(driver, "Hero1");
-        EnterLevel(driver, 1, 1);
+        const CharacterDTO& saved = *GameGlobalData::CurrentCharacter.BaseData;
+        const bool isPastTheEnd = saved.UnlockedArea > AdventureProgressManager::AreaCount;
+        EnterLevel(driver, isGoingOn ? std::min(saved.UnlockedArea, AdventureProgressManager::AreaCount) : 1,
+                   isGoingOn && !isPastTheEnd ? std::max(saved.UnlockedLevel, 1) : 1);
 
         Tally tally;
         Errands errands;
