@@ -65,3 +65,7 @@ SELECT Blend.Level,
        max(1, round(1.6 * Blend.Level - 3)) AS RequiredLevel,
        iif(Blend.Level < 4, 0, round(6 + 2.4 * Blend.Level)) AS RequiredAttribute
 FROM Blend JOIN Anchor a ON a.Level = Low JOIN Anchor b ON b.Level = High;
+
+-- On Hard a hero gains some seven levels an area, not the eight of two content levels that Normal's slope assumes, so
+-- what the bench makes for an area would wait for the hero until the area after. Hard's gear asks for less a level.
+UPDATE Curve SET RequiredLevel = round(37 + 0.9 * (Level - 25)) WHERE Level > 25;
