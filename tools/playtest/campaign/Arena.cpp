@@ -122,6 +122,9 @@ std::set<std::string> FightingKeys() {
         keys.insert(isRanged ? "Space" : "Left Shift");
     } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
+    } else if (isRanged && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
+        keys.insert("S"); // A bow or a wand shoots as it steps back from a blade.
+        keys.insert("Space");
     } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
         keys.insert("W");
     } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {

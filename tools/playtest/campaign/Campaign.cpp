@@ -635,12 +635,14 @@ void Revive(Driver& driver) {
     ReviveOnStartScreen(driver);
 }
 
-/// Before the game's second round, a hero who has finished the first tries the arena's first tier.
-void TryArena(Driver& driver) {
+/// Before each area of the game's second round, a hero who has finished the first tries the arena's first tier,
+/// until he wins it. Says whether he did.
+bool TryArena(Driver& driver) {
     const ArenaOutcome outcome = FightArenaTier(driver);
     fmt::print("Arena: {}\n", outcome.Text);
     if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
         ReviveOnStartScreen(driver);
+    return outcome.IsWon;
 }
 
 } // namespace
@@ -693,6 +695,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         QuestTally quests;
         int areaOfTown = 1;             // The area before which the hero last went to town.
         bool hasJustBeenToTown = false; // Once is enough before a level.
+        bool hasWonArena = false;
         std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
@@ -715,8 +718,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 LeaveToRest(driver);
                 VisitTown(driver, errands);
                 fmt::print("  {}\n", errands.Summary());
-                if (isNewArea && area == FIRST_HARD_AREA)
-                    TryArena(driver);
+                if (isNewArea && area >= FIRST_HARD_AREA && !hasWonArena)
+                    hasWonArena = TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;
                 continue;
