@@ -1,6 +1,7 @@
 #include "playtest/campaign/Campaign.h"
 
 #include "combat/enemy/EnemyAI.h"
+#include "combat/enemy/SkillCasterEnemy.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
@@ -242,6 +243,7 @@ private:
                      (!isFallingBack || isShooting))
                 keys.insert("Space");
             WalkRoundWhenBlowsMiss(keys);
+            DodgeBolts(*foe, keys);
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
                 TakeLoot(*loot);
@@ -375,6 +377,27 @@ private:
     void PassOver(const LootContainer& loot) {
         _passedOver.insert(&loot);
         _lootSeconds = 0;
+    }
+
+    /// A bolt flies straight at where the hero stood when it was loosed, so a step to the side, each time to the
+    /// other side, lets it pass.
+    void DodgeBolts(const EnemyAI& foe, std::set<std::string>& keys) {
+        const bool isLoosing = foe.IsAttacking() && IsStraightShot(foe);
+        if (isLoosing && !_wasFoeLoosing)
+            _dodgesLeft = !_dodgesLeft;
+        _wasFoeLoosing = isLoosing;
+        if (isLoosing) {
+            keys.erase("A");
+            keys.erase("D");
+            keys.insert(_dodgesLeft ? "A" : "D");
+        }
+    }
+
+    static bool IsStraightShot(const EnemyAI& foe) {
+        const auto* caster = foe.GetNode().GetComponent<SkillCasterEnemy>();
+        const Template<SkillTemplate>& shot = caster ? caster->CurrentSkillTemplate : Template<SkillTemplate>();
+        return shot && shot->SkillType == GameGlobals::SkillTypes::RangedProjectile &&
+               shot->ProjectileMovingPattern != GameGlobals::ProjectileMovementPatterns::Homing;
     }
 
     /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
@@ -531,6 +554,8 @@ private:
     double _bossSince = -1;
     int _foeHealth = 0;
     double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
+    bool _wasFoeLoosing = false;
+    bool _dodgesLeft = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
     int _sidestep = 0;
