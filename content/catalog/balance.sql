@@ -15,9 +15,9 @@ INSERT INTO Anchor VALUES
     (15,  520, 3.8,  430,  285, 130,   7500),
     (20,  860, 4.8,  740,  545, 170,  15000),
     (25, 1300, 5.8, 1100,  880, 210,  25000),
-    (30, 1650, 6.4, 1300, 1180, 250,  37000),
-    (40, 2400, 7.6, 1680, 1510, 340,  62000),
-    (50, 3200, 8.8, 2050, 1900, 430,  95000);
+    (30, 1650, 6.4, 1300, 1180, 235,  37000),
+    (40, 2400, 7.6, 1680, 1510, 300,  62000),
+    (50, 3200, 8.8, 2050, 1900, 370,  95000);
 
 -- Health and Bite are factors on the curves; Gold, Gems and Materials are multiplied by the area when they drop.
 CREATE TEMP TABLE Rank (ID, Name, MaxSpawn, Health, Bite, LootChance, Gold, GemChance, Gems, Materials, PotionChance);
