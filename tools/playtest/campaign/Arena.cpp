@@ -204,6 +204,9 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         CollectPay(driver);
         return outcome;
     }
+    // The next tier's hall fades in from black; the hero leaves once it is in sight.
+    constexpr double FADE_IN_SECONDS = 2;
+    driver.Wait(FADE_IN_SECONDS);
     driver.Press("Escape");
     Tap(driver, "Yes");
     CollectPay(driver);
