@@ -15,9 +15,9 @@ INSERT INTO Anchor VALUES
     (15,  520, 3.8,  430,  285, 130,   7500),
     (20,  860, 4.8,  740,  545, 170,  15000),
     (25, 1300, 5.8, 1100,  880, 210,  25000),
-    (30, 1650, 6.4, 1300, 1180, 250,  37000),
-    (40, 2400, 7.6, 1680, 1510, 340,  62000),
-    (50, 3200, 8.8, 2050, 1900, 430,  95000);
+    (30, 1650, 6.4, 1300, 1180, 235,  37000),
+    (40, 2400, 7.6, 1680, 1510, 300,  62000),
+    (50, 3200, 8.8, 2050, 1900, 370,  95000);
 
 -- Health and Bite are factors on the curves; Gold, Gems and Materials are multiplied by the area when they drop.
 CREATE TEMP TABLE Rank (ID, Name, MaxSpawn, Health, Bite, LootChance, Gold, GemChance, Gems, Materials, PotionChance);
@@ -65,3 +65,7 @@ SELECT Blend.Level,
        max(1, round(1.6 * Blend.Level - 3)) AS RequiredLevel,
        iif(Blend.Level < 4, 0, round(6 + 2.4 * Blend.Level)) AS RequiredAttribute
 FROM Blend JOIN Anchor a ON a.Level = Low JOIN Anchor b ON b.Level = High;
+
+-- On Hard a hero gains some seven levels an area, not the eight of two content levels that Normal's slope assumes, so
+-- what the bench makes for an area would wait for the hero until the area after. Hard's gear asks for less a level.
+UPDATE Curve SET RequiredLevel = round(37 + 0.9 * (Level - 25)) WHERE Level > 25;

@@ -1,4 +1,5 @@
--- What the account gathers, and what the alchemist makes of it.
+-- What the account gathers, and what the alchemist makes of it. Stones are bought with gold, so that gold never loses
+-- its worth: every other brew takes them.
 
 INSERT INTO ResourceType VALUES (1, 'Currency'), (2, 'Rare Crafting Material'), (3, 'Crafting Material'), (4, 'Potion');
 
@@ -9,7 +10,7 @@ INSERT INTO Resource VALUES
     (4, 'Cloth', 3, 'Cloth', 'Banners, shrouds and curtains, washed twice. Good for robes and linings.'),
     (5, 'Leather', 3, 'Leather', 'Tough and supple. It is best not to ask what wore it first.'),
     (6, 'Steel', 3, 'Steel', 'Bars, chains and broken blades, melted down for a better purpose.'),
-    (7, 'Alchemy Stone', 2, 'AlchemyStone', 'Warm to the touch, and never quite the same colour twice. Every brew begins with one.'),
+    (7, 'Alchemy Stone', 2, 'AlchemyStone', 'Warm to the touch, and never quite the same colour twice. Every other brew begins with one.'),
     (101, 'Health Potion', 4, 'HealthPotion', 'Tastes of rust and cherries. Restores #HREG# of your health; you can stomach one every #HCLD# seconds.'),
     (102, 'Mana Potion', 4, 'ManaPotion', 'Cold as a well in winter. Restores #MREG# of your mana; you can stomach one every #MCLD# seconds.'),
     (103, 'Rebirth Potion', 4, 'RebirthPotion', 'Forget what you have made of yourself, and spend all your attribute points anew.');
@@ -23,7 +24,8 @@ INSERT INTO Brew VALUES
     ('Wood',        100,  700,  0,  2),
     ('Cloth',       100,  700,  0,  2),
     ('Leather',     100,  700,  0,  2),
-    ('Steel',       100,  700,  0,  2);
+    ('Steel',       100,  700,  0,  2),
+    ('AlchemyStone',  1,  600,  0,  0);
 
 INSERT INTO AlchemyTemplate
 SELECT Resource.ID, Amount, Ingredient, Needed

@@ -23,6 +23,7 @@ struct Request {
     std::string Only;
     int CharacterClass = 1;
     bool IsBare = false;
+    bool IsResumed = false;
     Shoot View;
     MonkeyOptions Monkey;
 };
@@ -69,8 +70,10 @@ void AddVerbs(CLI::App& app, Request& request) {
     campaign->add_option("--class", request.CharacterClass, "The hero's class, from 1")->capture_default_str();
     campaign->add_option("--until", request.Only, "The last area to play, by name or number (default: all)");
     campaign->add_flag("--bare", request.IsBare, "The hero never equips, spends points, sets skills or goes to town");
+    campaign->add_flag("--resume", request.IsResumed,
+                       "Goes on with the hero saved in the data folder, if there is one");
     campaign->callback([&] {
-        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only, request.IsBare))
+        if (!PlayCampaign(request.Common, request.CharacterClass, request.Only, request.IsBare, request.IsResumed))
             Log::Error("the bot got stuck");
     });
 

@@ -38,7 +38,7 @@ TEST_F(AlchemyTest, BrewsWhileTheAccountCanPayAndOnceForTwoFingers) {
     EXPECT_THAT(Shown(*window.AlchemyRequiredGrid), testing::IsEmpty());
     EXPECT_EQ(window.CraftButtonImage->Tint, COLOR_INACTIVE);
     EXPECT_EQ(Shown(*window.AlchemyTemplatesGrid).front(), "Health Potion 5");
-    EXPECT_EQ(Shown(*window.AlchemyTemplatesGrid).size(), 8u) << "one cell per outcome";
+    EXPECT_EQ(Shown(*window.AlchemyTemplatesGrid).size(), 9u) << "one cell per outcome";
 
     SoundLog sounds;
     Tap(node, HEALTH_POTIONS);

@@ -31,8 +31,6 @@ constexpr double LOADING_PATIENCE_SECONDS = 30;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
 constexpr float DRINKING_SHARE = 0.5f;
-/// Between rounds, a hero below this share of health drinks.
-constexpr float TOPPING_UP_SHARE = 0.85f;
 /// A bow or a staff shoots from within this share of its reach.
 constexpr float SHOOTING_SHARE = 0.8f;
 /// How far beyond an enemy's reach the hero backs away.
@@ -100,9 +98,9 @@ std::set<std::string> FightingKeys() {
     if (!hero)
         return keys;
     if (!foe || foe->IsDead) {
-        // Between rounds the hero drinks to meet the next one whole.
-        if (record.CurrentHealth() < TOPPING_UP_SHARE * static_cast<float>(record.MaxHealth()))
-            keys.insert("Q");
+        // Each round makes the hero whole, so a potion drunk between rounds is lost and cools through the next.
+        if (LivingFoes() == "none")
+            keys.erase("Q");
         keys.insert("Tab");
         return keys;
     }
@@ -124,6 +122,9 @@ std::set<std::string> FightingKeys() {
         keys.insert(isRanged ? "Space" : "Left Shift");
     } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
+    } else if (isRanged && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
+        keys.insert("S"); // A bow or a wand shoots as it steps back from a blade.
+        keys.insert("Space");
     } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
         keys.insert("W");
     } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {
@@ -203,6 +204,9 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         CollectPay(driver);
         return outcome;
     }
+    // The next tier's hall fades in from black; the hero leaves once it is in sight.
+    constexpr double FADE_IN_SECONDS = 2;
+    driver.Wait(FADE_IN_SECONDS);
     driver.Press("Escape");
     Tap(driver, "Yes");
     CollectPay(driver);

@@ -613,12 +613,14 @@ void Revive(Driver& driver) {
     ReviveOnStartScreen(driver);
 }
 
-/// Before the game's second round, a hero who has finished the first tries the arena's first tier.
-void TryArena(Driver& driver) {
+/// Before each area of the game's second round, a hero who has finished the first tries the arena's first tier,
+/// until he wins it. Says whether he did.
+bool TryArena(Driver& driver) {
     const ArenaOutcome outcome = FightArenaTier(driver);
     fmt::print("Arena: {}\n", outcome.Text);
     if (GameGlobalData::CurrentCharacter.BaseData->IsDead)
         ReviveOnStartScreen(driver);
+    return outcome.IsWon;
 }
 
 } // namespace
@@ -637,7 +639,8 @@ void PlayLevel(Driver& driver) {
     }
 }
 
-bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare) {
+bool PlayCampaign(const Settings& settings, int characterClass, const std::string& untilArea, bool isBare,
+                  bool isResumed) {
     const int lastArea = AreaNumber(untilArea);
     const auto wallStart = std::chrono::steady_clock::now();
     const auto timesRealTime = [&](double played) {
@@ -651,19 +654,26 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
         driver.Until("the start screen", [] { return Scene::Name() == SceneFlow::START_SCREEN; });
         if (characterClass < 1 || characterClass > std::ssize(GameGlobalData::CharacterClasses))
             throw std::runtime_error("there is no class " + std::to_string(characterClass));
-        // A hero of its own, made as a player makes one.
-        Tap(driver, "New Hero");
-        for (int next = 1; next < characterClass; ++next)
-            Tap(driver, "NextClass");
-        Tap(driver, "Create");
+        // A hero of its own, made as a player makes one, unless it goes on with the one saved.
+        const bool isGoingOn = isResumed && !GameGlobalData::Characters.empty();
+        if (!isGoingOn) {
+            Tap(driver, "New Hero");
+            for (int next = 1; next < characterClass; ++next)
+                Tap(driver, "NextClass");
+            Tap(driver, "Create");
+        }
         Tap(driver, "Hero1");
-        EnterLevel(driver, 1, 1);
+        const CharacterDTO& saved = *GameGlobalData::CurrentCharacter.BaseData;
+        const bool isPastTheEnd = saved.UnlockedArea > AdventureProgressManager::AreaCount;
+        EnterLevel(driver, isGoingOn ? std::min(saved.UnlockedArea, AdventureProgressManager::AreaCount) : 1,
+                   isGoingOn && !isPastTheEnd ? std::max(saved.UnlockedLevel, 1) : 1);
 
         Tally tally;
         Errands errands;
         QuestTally quests;
         int areaOfTown = 1;             // The area before which the hero last went to town.
         bool hasJustBeenToTown = false; // Once is enough before a level.
+        bool hasWonArena = false;
         std::set<std::string> refusedItems;
         int fallsHere = 0;
         std::pair<int, int> lastFall{0, 0}; // The area and level where the hero fell last.
@@ -686,8 +696,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                 LeaveToRest(driver);
                 VisitTown(driver, errands);
                 fmt::print("  {}\n", errands.Summary());
-                if (isNewArea && area == FIRST_HARD_AREA)
-                    TryArena(driver);
+                if (isNewArea && area >= FIRST_HARD_AREA && !hasWonArena)
+                    hasWonArena = TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;
                 continue;

@@ -248,29 +248,64 @@ bool CanBrew(ResourceDictionary outcome) {
     return hasRecipe;
 }
 
-/// Brews health potions, and mana potions for a hero who lives by his mana, up to what he wants to carry.
-void Brew(Driver& driver, Errands& errands) {
-    std::vector<ResourceDictionary> brews{ResourceDictionary::HealthPotion};
-    if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
-        brews.push_back(ResourceDictionary::ManaPotion);
-    for (const ResourceDictionary outcome : brews) {
-        Node* cell = nullptr;
-        for (UIResourceSlot* slot : Scene::FindAll<UIResourceSlot>()) {
-            if (slot->ResourceInSlot && slot->ResourceInSlot->ResourceID == outcome &&
-                slot->GetNode().Path().find("Brews/Grid") != std::string::npos)
-                cell = &slot->GetNode();
-        }
-        if (!cell || Held(outcome) >= POTIONS_WANTED || !CanBrew(outcome))
+/// Whether the stones are all that the account lacks for the brew of that outcome.
+bool IsShortOfStonesOnly(ResourceDictionary outcome) {
+    bool isShort = false;
+    for (const auto& line : GameGlobalData::AlchemyTemplates) {
+        if (line->OutcomeResourceID != outcome || Held(line->RequiredResourceID) >= line->RequiredAmount)
             continue;
-        Fingers::Touch(driver, *cell);
-        while (Held(outcome) < POTIONS_WANTED && CanBrew(outcome)) {
-            const int before = Held(outcome);
-            Tap(driver, "Bench/Brew");
-            if (Held(outcome) <= before)
-                break;
-            ++errands.Brewed;
-        }
+        if (line->RequiredResourceID != ResourceDictionary::AlchemyStone)
+            return false;
+        isShort = true;
     }
+    return isShort;
+}
+
+/// Chooses the outcome's cell and brews it once; says whether the brew was made.
+bool BrewOnce(Driver& driver, ResourceDictionary outcome, Errands& errands) {
+    Node* cell = nullptr;
+    for (UIResourceSlot* slot : Scene::FindAll<UIResourceSlot>()) {
+        if (slot->ResourceInSlot && slot->ResourceInSlot->ResourceID == outcome &&
+            slot->GetNode().Path().find("Brews/Grid") != std::string::npos)
+            cell = &slot->GetNode();
+    }
+    if (!cell || !CanBrew(outcome))
+        return false;
+    Fingers::Touch(driver, *cell);
+    const int before = Held(outcome);
+    Tap(driver, "Bench/Brew");
+    if (Held(outcome) <= before)
+        return false;
+    ++errands.Brewed;
+    return true;
+}
+
+/// Brews the outcome up to the amount wanted while the gold beyond what is kept lasts, buying the stones that it
+/// takes with gold when they run short.
+void BrewUpTo(Driver& driver, ResourceDictionary outcome, int wanted, int goldKept, Errands& errands) {
+    while (Held(outcome) < wanted && Gold() > goldKept) {
+        if (!CanBrew(outcome) &&
+            (!IsShortOfStonesOnly(outcome) || !BrewOnce(driver, ResourceDictionary::AlchemyStone, errands)))
+            return;
+        if (CanBrew(outcome) && !BrewOnce(driver, outcome, errands))
+            return;
+    }
+}
+
+/// Brews health potions, and mana potions for a hero who lives by his mana, up to what he wants to carry; then turns
+/// the gold that he can spare into the gems and materials that the smith and enchanting ask for.
+void Brew(Driver& driver, Errands& errands) {
+    constexpr int GEMS_WANTED = 150;
+    constexpr int MATERIALS_WANTED = 1500;
+    /// What the next visit's recipes and enchantments may cost in gold besides.
+    constexpr int GOLD_KEPT_FOR_THE_BENCH = 12000;
+    BrewUpTo(driver, ResourceDictionary::HealthPotion, POTIONS_WANTED, 0, errands);
+    if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
+        BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, 0, errands);
+    BrewUpTo(driver, ResourceDictionary::Gem, GEMS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
+    for (const ResourceDictionary material :
+         {ResourceDictionary::Steel, ResourceDictionary::Leather, ResourceDictionary::Wood, ResourceDictionary::Cloth})
+        BrewUpTo(driver, material, MATERIALS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
     Tap(driver, "AlchemyWindow/Frame/Close");
 }
 
