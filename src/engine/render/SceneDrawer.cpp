@@ -9,6 +9,7 @@
 #include "engine/render/SceneQuads.h"
 #include "engine/render/gl/QuadPass.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ SceneDrawer::SceneDrawer(QuadPass& quads, bool isSoftware)
     : _quads(quads), _meshes(isSoftware), _softDisc(SoftDisc(), Texture::Use::Sprite) {}
 
 void SceneDrawer::GatherLight() {
+    // Just after a scene's first picture, so that neither that picture nor a fight waits on the programs.
+    if (Scene::Name() != _sceneName) {
+        _sceneName = Scene::Name();
+        _framesOfScene = 0;
+    }
+    if (++_framesOfScene == 2)
+        _meshes.CompileAhead();
     _lighting.Air = Atmosphere::Current();
     _lighting.Lamps.clear();
     for (PointLight* light : Roster<PointLight>::All())

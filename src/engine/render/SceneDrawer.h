@@ -31,6 +31,8 @@ private:
     std::vector<MeshInstance> _instances;
     Lighting _lighting;
     Texture _softDisc;
+    std::string _sceneName;
+    int _framesOfScene = 0;
 
     std::unique_ptr<Texture> _shade;
     std::vector<ShadeMap::Caster> _shadeCasters;

@@ -108,6 +108,21 @@ TEST_F(RendererTest, EachOfTheTenStrongestLampsThatReachAPatchAddsItsLight) {
     EXPECT_EQ(PixelAt(middle).r, red) << "the faintest beyond ten is left out";
 }
 
+TEST_F(RendererTest, ProgramsBuiltAheadOnASceneSecondFrameLeaveNoMarkOnIt) {
+    Spawn(R"(
+        components:
+          Camera: {Background: '#000080'}
+        children:
+          Lamp: {position: [0, 0.3, 2.2], components: {PointLight: {Color: '#00ff00', Intensity: 8, Range: 2}}}
+          Crate: {position: [0.3, -0.4, 3], components: {MeshRenderer: {Model: props/Crate}}})");
+    std::vector<std::vector<glm::u8vec4>> frames;
+    for (int i = 0; i < 3; ++i) {
+        App().Draw();
+        frames.push_back(Renderer::Capture().Pixels);
+    }
+    EXPECT_TRUE(frames[0] == frames[1] && frames[1] == frames[2]);
+}
+
 TEST_F(RendererTest, TheOverlayIsClippedInScreenPixelsAtAnyResolution) {
     Screen::SetResolutionShare(0.5f);
     const auto hueWithQuadAt = [this](Vec2 point) {

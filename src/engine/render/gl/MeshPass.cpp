@@ -49,6 +49,10 @@ void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, c
     GpuTexture::Bind(*lighting.Shade, SHADE_UNIT);
     GpuTexture::Bind(*_plain->NormalMap, GRAIN_UNIT);
     Gather(instances);
+    if (_compilesAhead && !(_solid.empty() && _seeThrough.empty())) {
+        _compilesAhead = false;
+        DrawOutOfSight(_solid.empty() ? _seeThrough.front() : _solid.front());
+    }
 
     Gl::SetState(Gl::Depth::TestAndWrite, false);
     for (const Item& item : _solid)
@@ -75,6 +79,33 @@ void MeshPass::Gather(std::span<const MeshInstance> instances) {
     std::ranges::stable_sort(_solid, {},
                              [](const Item& item) { return item.Distance + 0.5f * glm::length(item.Bounds.Size()); });
     std::ranges::stable_sort(_seeThrough, std::greater(), &Item::Distance);
+}
+
+/// Each program in the solid and the see-through states, with the item shrunk to a point behind the eye.
+void MeshPass::DrawOutOfSight(const Item& item) {
+    constexpr float BEHIND = 10;
+    Mat4 nowhere(0);
+    nowhere[3] = Vec4(_view->Eye - _view->Forward * BEHIND, 1);
+    _reaching.clear();
+    if (!_sky)
+        _sky = std::make_unique<Shader>(ShaderSources::SKY_VERTEX, ShaderSources::SKY_FRAGMENT);
+    std::vector<std::pair<Variant, int>> programs{{Variant::Unlit, 0}};
+    for (const Variant variant : {Variant::Lit, Variant::Floor, Variant::Discarding})
+        for (const int slots : LAMP_SLOTS)
+            programs.emplace_back(variant, slots);
+    MeshBuffers::Bind(*item.Instance->Shape);
+    for (const bool blends : {false, true}) {
+        Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends);
+        for (const auto& [variant, slots] : programs) {
+            Shader& shader = Use(variant, slots);
+            SetSurface(shader, *item.Instance);
+            if (variant != Variant::Unlit)
+                SetLamps(shader, slots);
+            shader.Set("toWorld", nowhere);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                           Gl::BufferOffset(item.Patch->FirstIndex * sizeof(std::uint32_t)));
+        }
+    }
 }
 
 void MeshPass::DrawItem(const Item& item) {

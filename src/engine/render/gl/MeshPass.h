@@ -18,6 +18,11 @@ public:
 
     void Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky);
 
+    /// Has the next Draw build every program and try each once, out of sight, in the states it is drawn in. A software
+    /// driver compiles a program for each state the first time it meets it, which would otherwise stall a frame of
+    /// play.
+    void CompileAhead() { _compilesAhead = true; }
+
     /// How many triangles have been handed to the driver since the last call.
     int TakeTriangleCount() { return std::exchange(_triangles, 0); }
 
@@ -37,6 +42,7 @@ private:
     };
 
     void Gather(std::span<const MeshInstance> instances);
+    void DrawOutOfSight(const Item& item);
     void DrawItem(const Item& item);
     void DrawSky();
     Shader& UseLit(const Item& item);
@@ -47,6 +53,7 @@ private:
     void SetSurface(Shader& shader, const MeshInstance& instance) const;
 
     bool _flushesOften;
+    bool _compilesAhead = false;
     int _triangles = 0;
     int _trianglesAtFlush = 0;
     const View* _view = nullptr;
