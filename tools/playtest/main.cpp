@@ -83,6 +83,8 @@ void AddVerbs(CLI::App& app, Request& request) {
 
     CLI::App* bench = app.add_subcommand("bench", "Prints measurements");
     bench->add_option("--only", request.Only, "Just the benchmarks with this in their name");
+    bench->add_option("--shots", request.Common.PictureFolder,
+                      "Where each timed scene leaves a picture of its last frame");
     bench->callback([&] { RunBenchmarks(request.Common, request.Only); });
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -21,6 +24,20 @@ constexpr float HOLDER_CLEARANCE = 0.55f; // A sconce or a brazier does not shad
 constexpr float DEEPEST_SHADOW = 0.12f;   // Stands for the light that bounces.
 constexpr float CONTACT_SHADE = 1.25f;
 constexpr float UNKNOWN = -1.0f;
+constexpr unsigned MOST_PARTS = 8;
+
+/// Runs `work(first, last)` over the parts of [0, count) at once, the first part on this thread. Each part must write
+/// only what is its own, so that the result is the same however many there are.
+template <class Work>
+void InParts(std::size_t count, const Work& work) {
+    const std::size_t parts = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_PARTS);
+    std::vector<std::future<void>> others;
+    for (std::size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, work, count * part / parts, count * (part + 1) / parts));
+    work(std::size_t{0}, count / parts);
+    for (std::future<void>& other : others)
+        other.get();
+}
 
 /// The mean over each cell's neighbourhood along one axis, leaving out the unknown.
 std::vector<float> BlurAlong(const std::vector<float>& plan, int stride) {
@@ -82,6 +99,7 @@ ShadeMap::ShadeMap(std::span<const Caster> casters, std::span<const Light> light
     for (const Light& light : lights) {
         _lights.push_back({ToGrid(light.Position), light.Range / _cellSize});
     }
+    std::vector<Triangle> triangles;
     std::vector<glm::vec3> corners;
     for (const Caster& caster : casters) {
         corners.clear();
@@ -90,9 +108,19 @@ ShadeMap::ShadeMap(std::span<const Caster> casters, std::span<const Light> light
         }
         const std::vector<std::uint32_t>& indices = caster.Shape->Indices;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            AddTriangle(corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+            triangles.push_back({corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]});
         }
     }
+    // Each part fills columns of its own, which are joined after: a slab is taken if any triangle takes it.
+    std::mutex joining;
+    InParts(triangles.size(), [&](std::size_t first, std::size_t last) {
+        std::vector<Column> columns(CELLS);
+        for (std::size_t i = first; i < last; ++i) {
+            AddTriangle(columns, triangles[i]);
+        }
+        const std::scoped_lock lock(joining);
+        std::ranges::transform(_columns, columns, _columns.begin(), std::bit_or());
+    });
 }
 
 std::vector<glm::u8vec4> ShadeMap::Pixels() const {
@@ -111,7 +139,8 @@ glm::vec4 ShadeMap::Transform() const {
     return {scale, scale, -_origin * scale};
 }
 
-void ShadeMap::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+void ShadeMap::AddTriangle(std::vector<Column>& columns, const Triangle& triangle) {
+    const auto& [a, b, c] = triangle;
     if (std::max({a.y, b.y, c.y}) < 0 || std::min({a.y, b.y, c.y}) >= SLABS) {
         return;
     }
@@ -125,7 +154,7 @@ void ShadeMap::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         const glm::vec3 stride = across / static_cast<float>(count);
         for (int i = 0; i <= count; ++i, point += stride) {
             if (IsInside(point)) {
-                _columns[CellAt(point)] |= SlabAt(point.y);
+                columns[CellAt(point)] |= SlabAt(point.y);
             }
         }
     }
@@ -168,21 +197,25 @@ bool ShadeMap::IsClear(const glm::vec3& from, const glm::vec3& to) const {
 
 ShadeMap::Plan ShadeMap::FloorLight() const {
     Plan plan(CELLS);
-    for (std::size_t cell = 0; cell < CELLS; ++cell) {
-        const auto ground = static_cast<float>(std::bit_width(_columns[cell] & STEP_SLABS));
-        plan[cell] = LightShare(CellCenter(cell, ground + 0.1f));
-    }
+    InParts(CELLS, [&](std::size_t first, std::size_t last) {
+        for (std::size_t cell = first; cell < last; ++cell) {
+            const auto ground = static_cast<float>(std::bit_width(_columns[cell] & STEP_SLABS));
+            plan[cell] = LightShare(CellCenter(cell, ground + 0.1f));
+        }
+    });
     return Blur(std::move(plan), 1);
 }
 
 ShadeMap::Plan ShadeMap::HeadLight() const {
     Plan plan(CELLS, UNKNOWN);
-    for (std::size_t cell = 0; cell < CELLS; ++cell) {
-        // Half of the cells will do, as the blur fills the others.
-        if ((cell + cell / SIZE) % 2 == 0 && !(_columns[cell] & SlabAt(HEAD_SLAB))) {
-            plan[cell] = LightShare(CellCenter(cell, HEAD_SLAB));
+    InParts(CELLS, [&](std::size_t first, std::size_t last) {
+        for (std::size_t cell = first; cell < last; ++cell) {
+            // Half of the cells will do, as the blur fills the others.
+            if ((cell + cell / SIZE) % 2 == 0 && !(_columns[cell] & SlabAt(HEAD_SLAB))) {
+                plan[cell] = LightShare(CellCenter(cell, HEAD_SLAB));
+            }
         }
-    }
+    });
     return Blur(std::move(plan), 2);
 }
 

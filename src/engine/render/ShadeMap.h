@@ -2,6 +2,7 @@
 
 #include "engine/assets/Mesh.h"
 
+#include <array>
 #include <span>
 
 /// A floor plan of a room's soft shadows. The fixed geometry is turned into columns of slabs, through which rays run
@@ -34,7 +35,9 @@ private:
     using Column = std::uint32_t; ///< One bit for each slab that something stands in, lowest first.
     using Plan = std::vector<float>;
 
-    void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+    using Triangle = std::array<glm::vec3, 3>; ///< In cells and slabs.
+
+    static void AddTriangle(std::vector<Column>& columns, const Triangle& triangle);
     glm::vec3 ToGrid(const glm::vec3& world) const;
     float LightShare(const glm::vec3& from) const;
     bool IsClear(const glm::vec3& from, const glm::vec3& to) const;

@@ -6,6 +6,8 @@
 #include "engine/render/QuadBatch.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class RendererTest : public EngineTest {
@@ -18,10 +20,14 @@ protected:
         AddAsset("materials/Green.yaml", "{Mode: Unlit, Color: '#00ff00'}");
     }
 
+    glm::u8vec4 PixelAt(Vec2 point) {
+        App().Draw();
+        return Renderer::Capture().At(RoundToInt(point.x), SIZE.y - 1 - RoundToInt(point.y));
+    }
+
     /// Which of red, green and blue is strongest at a point of the screen; 'k' where it is black.
     char HueAt(Vec2 point) {
-        App().Draw();
-        const glm::u8vec4 pixel = Renderer::Capture().At(RoundToInt(point.x), SIZE.y - 1 - RoundToInt(point.y));
+        const glm::u8vec4 pixel = PixelAt(point);
         const int strongest = std::max({pixel.r, pixel.g, pixel.b});
         return strongest < 8 ? 'k' : strongest == pixel.r ? 'r' : strongest == pixel.g ? 'g' : 'b';
     }
@@ -74,6 +80,32 @@ TEST_F(RendererTest, ALampLightsWhatItReachesAndADissolveEatsItAway) {
     EXPECT_EQ(HueAt(middle), 'g');
     dissolve.SetFloat("_DissolveCutoff", 1);
     EXPECT_EQ(HueAt(middle), 'b');
+}
+
+TEST_F(RendererTest, EachOfTheTenStrongestLampsThatReachAPatchAddsItsLight) {
+    constexpr int LAMPS = 11;
+    std::string lamps;
+    for (int i = 0; i < LAMPS; ++i)
+        lamps += fmt::format("          Lamp{}: {{active: false, position: [{}, 0.3, 2.2], components: {{PointLight: "
+                             "{{Color: '#ff0000', Intensity: {}, Range: 3}}}}}}\n",
+                             i, (i % 3 - 1) * 0.2f, i < LAMPS - 1 ? 0.3f : 0.05f);
+    Node& set = Spawn(R"(
+        components:
+          Camera: {Background: '#000000'}
+          Atmosphere: {SkyLight: 0, GroundLight: 0, EyeLight: 0, FogColor: 0}
+        children:
+          Crate: {position: [0, -0.4, 3], components: {MeshRenderer: {Model: props/Crate}}}
+)" + lamps);
+    const Vec2 middle(SIZE / 2);
+    int red = PixelAt(middle).r;
+    for (int i = 0; i < LAMPS - 1; ++i) {
+        set.Find(fmt::format("Lamp{}", i))->SetActive(true);
+        const int brighter = PixelAt(middle).r;
+        EXPECT_GT(brighter, red) << "with " << i + 1 << " lamps";
+        red = brighter;
+    }
+    set.Find(fmt::format("Lamp{}", LAMPS - 1))->SetActive(true);
+    EXPECT_EQ(PixelAt(middle).r, red) << "the faintest beyond ten is left out";
 }
 
 TEST_F(RendererTest, TheOverlayIsClippedInScreenPixelsAtAnyResolution) {

@@ -1,6 +1,7 @@
 #include "playtest/bench/Bench.h"
 
 #include "engine/render/Renderer.h"
+#include "playtest/Pictures.h"
 #include "playtest/bench/Benchmarks.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,11 @@ void PlayAndDraw(Driver& driver) {
     driver.Step();
     driver.App().Draw();
     Renderer::Finish();
+}
+
+void ShowFrame(Driver& driver, const std::string& name) {
+    if (!driver.GetSettings().PictureFolder.empty())
+        SavePicture(driver, name + ".png", Renderer::Capture());
 }
 
 void DrawPlainPass() {

@@ -28,6 +28,8 @@ void Report(std::string_view name, double value);
 
 /// One whole frame: the game's step, and its picture drawn to the last pixel.
 void PlayAndDraw(Driver& driver);
+/// With a picture folder, leaves the game's picture as it stands there as `name`.png, to compare looks by.
+void ShowFrame(Driver& driver, const std::string& name);
 /// The yardstick: a clear, one textured full-screen pass, and a finish.
 void DrawPlainPass();
 

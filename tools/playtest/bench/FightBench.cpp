@@ -122,6 +122,8 @@ Timings TimeFight(const std::function<void()>& frame, Timings* passes = nullptr)
 void ReportFight(Driver& driver, const std::string& suffix) {
     Timings passes;
     const Timings frames = TimeFight([&] { PlayAndDraw(driver); }, &passes);
+    PlayAndDraw(driver);
+    ShowFrame(driver, "fight" + suffix);
     Report("fight_frame" + suffix + "_ms", frames.Median());
     Report("fight_frame" + suffix + "_p99_ms", frames.Percentile(0.99));
     Report("fight_frame" + suffix + "_plain_passes", frames.Median() / passes.Median());

@@ -35,6 +35,8 @@ void MeasureFrames(Driver& driver, const std::string& name) {
         record.SetCurrentHealth(record.MaxHealth());
         timings.Measure([&] { PlayAndDraw(driver); });
     }
+    PlayAndDraw(driver);
+    ShowFrame(driver, name);
     Report(name + "_frame_ms", timings.Median());
     Report(name + "_frame_p99_ms", timings.Percentile(0.99));
 }

@@ -16,6 +16,10 @@ namespace {
 enum Unit { COLOR_UNIT, NORMAL_UNIT, SHADE_UNIT, GRAIN_UNIT };
 
 constexpr std::size_t MAX_LAMPS = 10;
+/// Each lit program sums a fixed number of lamps, written out one by one, and a patch takes the smallest that holds
+/// its lamps. In a loop, a software driver fetches the lamp for each vertex on its own, and that cost more than the
+/// light itself.
+constexpr std::array<int, 2> LAMP_SLOTS{4, MAX_LAMPS};
 constexpr float HIGHEST_FLOOR = 0.3f;
 constexpr float FAINTEST_LAMP = 0.004f;
 constexpr int TRIANGLES_PER_FLUSH = 5000;
@@ -112,10 +116,13 @@ Shader& MeshPass::UseLit(const Item& item) {
     const MeshInstance& instance = *item.Instance;
     const bool isCutout = instance.Surface->Mode == Material::Modes::Cutout;
     const bool discards = isCutout || instance.Dissolve;
+    GatherLamps(item.Bounds);
+    const int slots = *std::ranges::find_if(LAMP_SLOTS, [&](int slots) { return slots >= std::ssize(_reaching); });
     Shader& shader = Use(discards                            ? Variant::Discarding
                          : item.Bounds.Max.y < HIGHEST_FLOOR ? Variant::Floor
-                                                             : Variant::Lit);
-    SetLamps(shader, item.Bounds);
+                                                             : Variant::Lit,
+                         slots);
+    SetLamps(shader, slots);
     shader.Set("rimLight", ToLinear(_lighting->Air.RimLight) * instance.Rim);
     shader.Set("flash", instance.Flash);
     if (discards) {
@@ -129,34 +136,45 @@ Shader& MeshPass::UseLit(const Item& item) {
     return shader;
 }
 
-void MeshPass::SetLamps(Shader& shader, const Extent& bounds) {
+/// The strongest lamps that reach the bounds, strongest first, as many as the shaders take.
+void MeshPass::GatherLamps(const Extent& bounds) {
     _reaching.clear();
     for (const Lighting::Lamp& lamp : _lighting->Lamps)
         if (const float strength = lamp.StrengthAt(bounds.DistanceTo(lamp.Position)); strength > FAINTEST_LAMP)
             _reaching.emplace_back(strength, &lamp);
     std::ranges::stable_sort(_reaching, std::greater(), [](const auto& entry) { return entry.first; });
+    if (_reaching.size() > MAX_LAMPS)
+        _reaching.resize(MAX_LAMPS);
+}
 
-    const std::size_t count = std::min(_reaching.size(), MAX_LAMPS);
+void MeshPass::SetLamps(Shader& shader, int slots) {
     std::array<Vec4, MAX_LAMPS> places{};
     std::array<Vec4, MAX_LAMPS> colors{};
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < _reaching.size(); ++i) {
         const Lighting::Lamp& lamp = *_reaching[i].second;
         places[i] = {lamp.Position, 1 / (lamp.Range * lamp.Range)};
         colors[i] = {lamp.Light, lamp.CastsShadows};
     }
-    shader.Set("lampCount", static_cast<int>(count));
-    shader.Set("lampPlaces", places);
-    shader.Set("lampColors", colors);
+    const auto used = static_cast<std::size_t>(slots);
+    shader.Set("lampPlaces", std::span<const Vec4>(places).first(used));
+    shader.Set("lampColors", std::span<const Vec4>(colors).first(used));
 }
 
-Shader& MeshPass::Use(Variant variant) {
-    Program& program = _programs[variant];
+Shader& MeshPass::Use(Variant variant, int lampSlots) {
+    Program& program = _programs[{variant, lampSlots}];
     if (!program.Code) {
         using namespace ShaderSources;
         const bool isLit = variant != Variant::Unlit;
-        const std::string defines = fmt::format("#define MAX_GLOW {:.1f}\n#define MAX_LAMPS {}\n{}{}", Vertex::MAX_GLOW,
-                                                MAX_LAMPS, variant == Variant::Floor ? "#define FLOOR\n" : "",
-                                                variant == Variant::Discarding ? "#define DISCARDS\n" : "");
+        std::string lamps;
+        for (int slot = 0; slot < lampSlots; ++slot)
+            lamps +=
+                fmt::format(" addLamp(lampPlaces[{0}], lampColors[{0}], place, outward, unshaded, direct, shadeable, "
+                            "toLight);",
+                            slot);
+        const std::string defines =
+            fmt::format("#define MAX_GLOW {:.1f}\n#define LAMP_SLOTS {}\n#define ADD_LAMPS{}\n{}{}", Vertex::MAX_GLOW,
+                        lampSlots, lamps, variant == Variant::Floor ? "#define FLOOR\n" : "",
+                        variant == Variant::Discarding ? "#define DISCARDS\n" : "");
         program.Code = std::make_unique<Shader>(defines + MESH_INPUTS + (isLit ? LIT_VERTEX : UNLIT_VERTEX),
                                                 defines + (isLit ? LIT_FRAGMENT : UNLIT_FRAGMENT));
     }

@@ -40,8 +40,9 @@ private:
     void DrawItem(const Item& item);
     void DrawSky();
     Shader& UseLit(const Item& item);
-    void SetLamps(Shader& shader, const Extent& bounds);
-    Shader& Use(Variant variant);
+    void GatherLamps(const Extent& bounds);
+    void SetLamps(Shader& shader, int slots);
+    Shader& Use(Variant variant, int lampSlots = 0);
     void SetView(Shader& shader) const;
     void SetSurface(Shader& shader, const MeshInstance& instance) const;
 
@@ -53,7 +54,7 @@ private:
     std::vector<Item> _solid;
     std::vector<Item> _seeThrough;
     std::vector<std::pair<float, const Lighting::Lamp*>> _reaching;
-    std::map<Variant, Program> _programs;
+    std::map<std::pair<Variant, int>, Program> _programs; ///< By the number of lamp slots, too.
     std::unique_ptr<Shader> _sky;
     std::shared_ptr<const Material> _plain;
     Texture _white;

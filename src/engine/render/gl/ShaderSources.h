@@ -19,12 +19,12 @@ uniform vec4 tint;
 
 /// The lamps are summed here, at the vertices: a software driver can afford nothing more for each pixel than its
 /// textures. The normal map still shades and glints, since each vertex hands on how the light would change with the
-/// surface's slope. Variants: FLOOR (reads the shade map for each pixel), DISCARDS (cut-outs and the dissolve).
+/// surface's slope. Variants: FLOOR (reads the shade map for each pixel), DISCARDS (cut-outs and the dissolve). The
+/// program that includes it defines LAMP_SLOTS and ADD_LAMPS, one call of addLamp for each slot.
 inline constexpr const char* LIT_VERTEX = R"(
 uniform sampler2D shadeMap;
-uniform int lampCount;
-uniform vec4 lampPlaces[MAX_LAMPS]; // position, 1 / range squared
-uniform vec4 lampColors[MAX_LAMPS]; // linear colour, 1 if it casts shadows
+uniform vec4 lampPlaces[LAMP_SLOTS]; // position, 1 / range squared
+uniform vec4 lampColors[LAMP_SLOTS]; // linear colour, 1 if it casts shadows
 uniform vec4 baseSurface;           // gloss, glow, metal, bump
 uniform vec4 shadeTransform;
 uniform vec4 fog; // colour, density squared
@@ -50,6 +50,19 @@ const float EYE_FALLOFF = 0.035;
 const float GLOW_STRENGTH = 2.5;
 const float VIGNETTE = 1.5;
 
+// The unused slots hold lamps of no light, which add nothing.
+void addLamp(vec4 lampPlace, vec4 lampColor, vec3 place, vec3 outward, float unshaded,
+             inout vec3 direct, inout vec3 shadeable, inout vec3 toLight) {
+    vec3 toLamp = lampPlace.xyz - place;
+    float square = dot(toLamp, toLamp);
+    float reach = max(1.0 - square * lampPlace.w, 0.0);
+    float above = max(dot(outward, toLamp) + LAMP_RADIUS, 0.0);
+    vec3 arriving = lampColor.rgb * (reach * reach * mix(1.0, unshaded, lampColor.w) / (square + 1.0));
+    direct += arriving * above;
+    shadeable += arriving * (above * lampColor.w);
+    toLight += toLamp * (dot(arriving, BRIGHTNESS) * min(above * 2.0, 1.0));
+}
+
 void main() {
     vec3 place = (toWorld * vec4(position, 1.0)).xyz;
     vec3 outward = normalize(mat3(toWorld) * normal);
@@ -73,16 +86,7 @@ void main() {
     vec3 direct = vec3(0.0);
     vec3 shadeable = vec3(0.0);
     vec3 toLight = vec3(0.0); // Longer for brighter light.
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - place;
-        float square = dot(toLamp, toLamp);
-        float reach = max(1.0 - square * lampPlaces[i].w, 0.0);
-        float above = max(dot(outward, toLamp) + LAMP_RADIUS, 0.0);
-        vec3 arriving = lampColors[i].rgb * (reach * reach * mix(1.0, unshaded, lampColors[i].w) / (square + 1.0));
-        direct += arriving * above;
-        shadeable += arriving * (above * lampColors[i].w);
-        toLight += toLamp * (dot(arriving, BRIGHTNESS) * min(above * 2.0, 1.0));
-    }
+    ADD_LAMPS
 
     vec3 toEye = eye - place;
     float eyeSquare = dot(toEye, toEye);
