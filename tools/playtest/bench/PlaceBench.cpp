@@ -52,6 +52,12 @@ void MeasureArena(Driver& driver) {
     AdventureProgressManager::IsInArena = true;
     AdventureProgressManager::CurrentArenaTier = 1;
     Enter<EnvironmentArenaManager>(driver, SceneFlow::ARENA, "the arena");
+    // The arena's blows are its own, far above a dungeon's of level 30: a hero of such vitality outlasts a frame of
+    // them, so that every timed frame is of the fight and none of the fallen hero's window.
+    constexpr int ARENA_VITALITY = 4000;
+    CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
+    hero.BaseData->Vitality = ARENA_VITALITY;
+    hero.RefreshStats();
     driver.Step(static_cast<int>(ENEMIES_ENGAGED_SECONDS * 60));
     MeasureFrames(driver, "arena");
 }
