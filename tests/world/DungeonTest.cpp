@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "state/AdventureProgressManager.h"
+#include "support/Fingers.h"
 #include "support/GameTest.h"
 #include "support/SoundLog.h"
 #include "world/SceneFade.h"
@@ -318,6 +319,23 @@ TEST_F(Dungeon, APortalTakesOnlyTheLivingHero) {
     exit.OnTriggerEnter(HeroBody());
     EXPECT_EQ(Adventure::CurrentLevel, 1);
     EXPECT_EQ(GameGlobals::SceneToLoad, "");
+}
+
+// The death window stops the clock, and with it a fade between rooms that had begun: the hero who falls in a doorway
+// must still be able to leave by that window's key.
+TEST_F(Dungeon, AHeroWhoFallsInADoorwayCanStillLeaveByTheDeathWindow) {
+    Enter(1, 1);
+    ExitOf(*EnvironmentDungeonMovementManager::Find()->CurrentRoom()).OnTriggerEnter(HeroBody());
+    RunFor(0.1);
+    ASSERT_TRUE(Scene::FindAll<SceneFade>().front()->IsCoveringScreen());
+    Hero().GetHit(AttackInfo{.Damage = 1'000'000, .FinalDamageModifier = 1}, Vec3(0, 0, 1));
+    Step(2);
+    const Node* leave = Scene::Root().Find("**/DiedPopup/Frame/Exit");
+    ASSERT_NE(leave, nullptr);
+    GameGlobals::SceneToLoad.clear();
+    Fingers::Tap(*leave);
+    Step(2);
+    EXPECT_EQ(GameGlobals::SceneToLoad, "StartScreenScene");
 }
 
 /// The pieces of one minimap room, as (x, z, scale x, scale y) of each strip and square.
