@@ -7,14 +7,18 @@
 -- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind
 -- Bite:      what an enemy's blow does beyond Guard (defence is subtracted, so this is what hurts)
 -- Health:    of a medium enemy
+-- A hero who takes the shortest way through each level has about 1.4 times it, and gear asks 1.6 times its own: from
+-- the Crypt on he wears gear some four levels older than the area's. On Normal Guard follows what he wears, so that
+-- Bite is what a blow takes from him. Hard starts afresh at 26, on the line that it has always run along.
 CREATE TEMP TABLE Anchor (Level, Weapon, Attribute, Suit, Guard, Bite, Health);
 INSERT INTO Anchor VALUES
     ( 1,   32, 1.0,   15,    0,  16,    180),
     ( 5,  100, 1.8,   65,   28,  40,    800),
-    (10,  260, 2.8,  200,  120,  78,   3000),
-    (15,  520, 3.8,  430,  285, 130,   7500),
-    (20,  860, 4.8,  740,  545, 170,  15000),
-    (25, 1300, 5.8, 1100,  880, 210,  25000),
+    (10,  260, 2.8,  200,  100,  72,   3000),
+    (15,  520, 3.8,  430,  240, 115,   7500),
+    (20,  860, 4.8,  740,  470, 150,  15000),
+    (25, 1300, 5.8, 1100,  700, 185,  25000),
+    (26, 1370, 5.92, 1140, 940, 215,  27400),
     (30, 1650, 6.4, 1300, 1180, 235,  37000),
     (40, 2400, 7.6, 1680, 1510, 300,  62000),
     (50, 3200, 8.8, 2050, 1900, 370,  95000);

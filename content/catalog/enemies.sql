@@ -71,6 +71,20 @@ UNION ALL SELECT 102, ID, PotionChance * 0.6, iif(ID = 5, 2, 1) FROM Rank
 UNION ALL SELECT 7, ID, GemChance / 2, 1 FROM Rank
 UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON ResourceTypeID = 3;
 
+-- On Normal the bosses after the Warden meet a hero who has yet to outgrow their long health bars, and those that
+-- heal mend a tenth of it at a cast: they keep a share of the curve's health, so that a fight lasts about a minute.
+-- The Lich's swarm brings two bolts of its whole blow to a hero of a dozen levels, so it bites for less beyond Guard.
+CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
+INSERT INTO NormalBoss VALUES
+    ('Lich', 0.7, 0.8), ('Archivist', 0.7, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
+UPDATE Enemy SET
+    Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
+    Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
+              FROM NormalBoss JOIN Creature USING (Object) JOIN Rank ON Rank.ID = Creature.Rank
+              JOIN Curve ON Curve.Level = (Enemy.Area - 1) * 5 + Enemy.Level
+              WHERE Object = EnemyObject)
+WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
+
 -- Hard's bosses take a share of the health that the curve gives them. One that heals mends a tenth of its health at a
 -- cast, however strong the hero, so on Hard's long health bars the healers take the largest cut.
 CREATE TEMP TABLE HardBoss (Object, Share);
