@@ -7,9 +7,9 @@
 -- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind
 -- Bite:      what an enemy's blow does beyond Guard (defence is subtracted, so this is what hurts)
 -- Health:    of a medium enemy
--- A hero who takes the shortest way through each level has about 1.4 times it, and gear asks 1.6 times its own: from
--- the Crypt on he wears gear some four levels older than the area's. On Normal Guard follows what he wears, so that
--- Bite is what a blow takes from him. Hard starts afresh at 26, on the line that it has always run along.
+-- A hero who takes the shortest way through each level has about 1.4 times it, so Normal's gear asks that much (below)
+-- and he wears what his area drops. Guard follows what he wears, so that Bite is what a blow takes from him. Hard
+-- starts afresh at 26, on the line that it has always run along.
 CREATE TEMP TABLE Anchor (Level, Weapon, Attribute, Suit, Guard, Bite, Health);
 INSERT INTO Anchor VALUES
     ( 1,   32, 1.0,   15,    0,  16,    180),
@@ -66,10 +66,11 @@ SELECT Blend.Level,
        a.Guard + (b.Guard - a.Guard) * t AS Guard,
        a.Bite + (b.Bite - a.Bite) * t AS Bite,
        a.Health + (b.Health - a.Health) * t AS Health,
-       max(1, round(1.6 * Blend.Level - 3)) AS RequiredLevel,
+       max(1, round(1.4 * Blend.Level - 2)) AS RequiredLevel,
        iif(Blend.Level < 4, 0, round(6 + 2.4 * Blend.Level)) AS RequiredAttribute
 FROM Blend JOIN Anchor a ON a.Level = Low JOIN Anchor b ON b.Level = High;
 
--- On Hard a hero gains some seven levels an area, not the eight of two content levels that Normal's slope assumes, so
--- what the bench makes for an area would wait for the hero until the area after. Hard's gear asks for less a level.
+-- On Hard a hero gains some seven levels an area, not the eight of two content levels that Normal's slope once
+-- assumed, so what the bench makes for an area would wait for the hero until the area after. Hard's gear asks for
+-- less a level.
 UPDATE Curve SET RequiredLevel = round(37 + 0.9 * (Level - 25)) WHERE Level > 25;

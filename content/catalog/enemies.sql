@@ -73,10 +73,11 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 
 -- On Normal the bosses after the Warden meet a hero who has yet to outgrow their long health bars, and those that
 -- heal mend a tenth of it at a cast: they keep a share of the curve's health, so that a fight lasts about a minute.
--- The Lich's swarm brings two bolts of its whole blow to a hero of a dozen levels, so it bites for less beyond Guard.
+-- The Warden meets a hero of six levels, and the Lich's swarm brings two bolts of its whole blow to a hero of a dozen:
+-- both bite for less beyond Guard.
 CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
 INSERT INTO NormalBoss VALUES
-    ('Lich', 0.7, 0.8), ('Archivist', 0.7, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
+    ('Warden', 1, 0.85), ('Lich', 0.7, 0.8), ('Archivist', 0.7, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
