@@ -1,7 +1,6 @@
 #include "playtest/campaign/Campaign.h"
 
 #include "combat/enemy/EnemyAI.h"
-#include "combat/enemy/SkillCasterEnemy.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
@@ -15,6 +14,7 @@
 #include "playtest/Steering.h"
 #include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/Foes.h"
 #include "playtest/campaign/HeroWindow.h"
 #include "playtest/campaign/TownErrands.h"
 #include "props/LootContainer.h"
@@ -377,13 +377,6 @@ private:
             keys.erase("D");
             keys.insert(_dodgesLeft ? "A" : "D");
         }
-    }
-
-    static bool IsStraightShot(const EnemyAI& foe) {
-        const auto* caster = foe.GetNode().GetComponent<SkillCasterEnemy>();
-        const Template<SkillTemplate>& shot = caster ? caster->CurrentSkillTemplate : Template<SkillTemplate>();
-        return shot && shot->SkillType == GameGlobals::SkillTypes::RangedProjectile &&
-               shot->ProjectileMovingPattern != GameGlobals::ProjectileMovementPatterns::Homing;
     }
 
     /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
