@@ -3,6 +3,7 @@
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/Projectile.h"
 #include "combat/skills/SkillTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -121,13 +122,13 @@ std::optional<std::string> BestSkillKey(const Player& hero, const EnemyAI& foe) 
     return std::to_string(best + 1);
 }
 
-/// The enemies standing close enough to the hero to reach him soon, blades alone or shots too.
-std::vector<const EnemyAI*> ReachingFoes(const Player& hero, bool isShotCounted) {
+/// The enemies standing close enough to the hero to reach him soon, of those whose reach falls short of `outreach`.
+std::vector<const EnemyAI*> ReachingFoes(const Player& hero, float outreach) {
     const Vec3 at = Flat(hero.GetNode().Position());
     std::vector<const EnemyAI*> reaching;
     for (const EnemyAI* enemy : Standing()) {
-        if ((isShotCounted || !enemy->IsRanged) &&
-            glm::distance(Flat(enemy->GetNode().Position()), at) < enemy->AttackRange + REACH_MARGIN)
+        const float reach = enemy->AttackRange + REACH_MARGIN;
+        if (reach < outreach && glm::distance(Flat(enemy->GetNode().Position()), at) < reach)
             reaching.push_back(enemy);
     }
     return reaching;
@@ -167,6 +168,17 @@ void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, s
         keys.insert("D");
     else if (aside < -KEY_SHARE)
         keys.insert("A");
+}
+
+/// Whether a shot is about to strike the hero: in flight, close, and coming his way.
+bool IsShotComing(const Player& hero) {
+    constexpr float LANDING_DISTANCE = 3;
+    const Vec3 at = hero.GetNode().Position();
+    return std::ranges::any_of(Scene::FindAll<Projectile>(), [&](const Projectile* shot) {
+        const Node& flying = shot->GetNode();
+        const Vec3 way = Flat(at - flying.Position());
+        return flying.IsShown() && glm::length(way) < LANDING_DISTANCE && glm::dot(way, Flat(flying.Forward())) > 0;
+    });
 }
 
 /// What the bot remembers from one moment of the fight to the next.
@@ -227,9 +239,10 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
     const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
                                  GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
     const bool isHurt = record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
-    const std::vector<const EnemyAI*> blades = ReachingFoes(*hero, false);
-    // A bow or a wand outreaches every enemy, and the hero outpaces them: it shoots as it keeps out of their reach.
-    const std::vector<const EnemyAI*> reaching = ReachingFoes(*hero, true);
+    const std::vector<const EnemyAI*> blades = ReachingFoes(*hero, STRIKING_DISTANCE * 2);
+    // The hero outpaces the enemies, so a bow or a wand shoots as it keeps out of the reach of each that it outreaches.
+    const float shootingDistance = hero->AttackRange() * SHOOTING_SHARE;
+    const std::vector<const EnemyAI*> reaching = ReachingFoes(*hero, shootingDistance);
     if (isRanged && !reaching.empty()) {
         WalkAwayFrom(*hero, reaching, keys);
         keys.insert("Space");
@@ -238,9 +251,11 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
         keys.insert("Left Shift");
     } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
-    } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
+    } else if (distance > (isRanged ? shootingDistance : STRIKING_DISTANCE)) {
         keys.insert("W");
-    } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {
+        if (!isRanged && IsShotComing(*hero))
+            keys.insert("Left Shift");
+    } else if (!isRanged && (foe->IsAttacking() || IsShotComing(*hero)) && !hero->IsAttacking()) {
         keys.insert("Left Shift");
     } else {
         keys.insert("Space");
