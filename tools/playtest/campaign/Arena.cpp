@@ -145,7 +145,9 @@ void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, s
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(heading) / HEADINGS;
         const Vec3 way(std::sin(angle), 0, std::cos(angle));
         const Vec3 point = at + way * STEP_AHEAD;
-        if (PathGrid::Current && !PathGrid::Current->IsOpen(point))
+        // Open sand all the way, not a brazier on the way to it.
+        if (PathGrid::Current &&
+            (!PathGrid::Current->IsOpen(point) || !PathGrid::Current->IsOpen(at + way * (STEP_AHEAD / 2))))
             continue;
         float room = std::numeric_limits<float>::max();
         for (const EnemyAI* foe : foes)
