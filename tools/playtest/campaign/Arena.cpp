@@ -134,10 +134,26 @@ std::vector<const EnemyAI*> ReachingFoes(const Player& hero, float outreach) {
     return reaching;
 }
 
-/// Adds the walking keys that take the hero, whichever way he faces, onto the open sand furthest from the enemies: not
-/// straight back, which in a hall ends at a wall with the enemies still at his heels, but round them.
-void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, std::set<std::string>& keys) {
+/// Adds the walking keys that take the hero that way across the sand, whichever way he faces.
+void Walk(const Player& hero, const Vec3& way, std::set<std::string>& keys) {
     constexpr float KEY_SHARE = 0.38f; // Of a step: sin 22.5 degrees, so that eight ways are walked.
+    const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
+    const Vec3 right(facing.z, 0, -facing.x);
+    const float ahead = glm::dot(way, facing);
+    const float aside = glm::dot(way, right);
+    if (ahead > KEY_SHARE)
+        keys.insert("W");
+    else if (ahead < -KEY_SHARE)
+        keys.insert("S");
+    if (aside > KEY_SHARE)
+        keys.insert("D");
+    else if (aside < -KEY_SHARE)
+        keys.insert("A");
+}
+
+/// Adds the walking keys that take the hero onto the open sand furthest from the enemies: not straight back, which in
+/// a hall ends at a wall with the enemies still at his heels, but round them.
+void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, std::set<std::string>& keys) {
     const Vec3 at = Flat(hero.GetNode().Position());
     Vec3 best(0);
     float bestRoom = -std::numeric_limits<float>::max();
@@ -158,18 +174,7 @@ void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, s
             best = way;
         }
     }
-    const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
-    const Vec3 right(facing.z, 0, -facing.x);
-    const float ahead = glm::dot(best, facing);
-    const float aside = glm::dot(best, right);
-    if (ahead > KEY_SHARE)
-        keys.insert("W");
-    else if (ahead < -KEY_SHARE)
-        keys.insert("S");
-    if (aside > KEY_SHARE)
-        keys.insert("D");
-    else if (aside < -KEY_SHARE)
-        keys.insert("A");
+    Walk(hero, best, keys);
 }
 
 /// Whether a shot is about to strike the hero: in flight, close, and coming his way.
@@ -236,20 +241,21 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
         keys.insert(degrees > 0 ? "Right" : "Left");
     const bool isRanged = hero->AttackRange() > STRIKING_DISTANCE * 2;
     const float distance = glm::length(way);
-    // Hurt while the potion cools, the hero gets out of the blades' reach, facing the enemy with his guard up.
+    // Hurt while the potion cools, the hero gets out of every enemy's reach, facing the one locked with his guard up:
+    // he outpaces them all, and the shots of those left behind fall short.
     const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
     const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
                                  GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
     const bool isHurt = record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
-    const std::vector<const EnemyAI*> blades = ReachingFoes(*hero, STRIKING_DISTANCE * 2);
+    const std::vector<const EnemyAI*> dangers = ReachingFoes(*hero, std::numeric_limits<float>::max());
     // The hero outpaces the enemies, so a bow or a wand shoots as it keeps out of the reach of each that it outreaches.
     const float shootingDistance = hero->AttackRange() * SHOOTING_SHARE;
     const std::vector<const EnemyAI*> reaching = ReachingFoes(*hero, shootingDistance);
     if (isRanged && !reaching.empty()) {
         WalkAwayFrom(*hero, reaching, keys);
         keys.insert("Space");
-    } else if (isHurt && isPotionCooling && !blades.empty()) {
-        WalkAwayFrom(*hero, blades, keys);
+    } else if (isHurt && isPotionCooling && !dangers.empty()) {
+        WalkAwayFrom(*hero, dangers, keys);
         keys.insert("Left Shift");
     } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.

@@ -684,12 +684,12 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             // Between areas, and whenever the town has something for him, the hero goes back to the start screen
             // and into town first.
             if (!isBare && !std::exchange(hasJustBeenToTown, false) && (area != areaOfTown || HasErrandsInTown())) {
-                const bool isNewArea = area != areaOfTown;
+                const bool isArenaNext = area != areaOfTown && area >= FIRST_HARD_AREA && !hasWonArena;
                 areaOfTown = area;
                 LeaveToRest(driver);
-                VisitTown(driver, errands);
+                VisitTown(driver, errands, isArenaNext ? ARENA_POTIONS_WANTED : POTIONS_WANTED);
                 fmt::print("  {}\n", errands.Summary());
-                if (isNewArea && area >= FIRST_HARD_AREA && !hasWonArena)
+                if (isArenaNext)
                     hasWonArena = TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;
