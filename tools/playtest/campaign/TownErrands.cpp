@@ -300,7 +300,7 @@ void Brew(Driver& driver, Errands& errands, int potionsWanted) {
     constexpr int GOLD_KEPT_FOR_THE_BENCH = 12000;
     BrewUpTo(driver, ResourceDictionary::HealthPotion, potionsWanted, 0, errands);
     if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
-        BrewUpTo(driver, ResourceDictionary::ManaPotion, potionsWanted, 0, errands);
+        BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, 0, errands);
     BrewUpTo(driver, ResourceDictionary::Gem, GEMS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
     for (const ResourceDictionary material :
          {ResourceDictionary::Steel, ResourceDictionary::Leather, ResourceDictionary::Wood, ResourceDictionary::Cloth})
