@@ -46,8 +46,11 @@ constexpr float AREA_REACH = 3;
 /// How far ahead the hero looks for open sand as he gets out of reach.
 constexpr float STEP_AHEAD = 2.5f;
 constexpr int HEADINGS = 16;
-/// Beyond this from the hall's centre the walls are close, and a hero backing away would soon stand against one.
-constexpr float OPEN_SAND_RADIUS = 9;
+/// Beyond this from the hall's centre along either axis a wall is close, and a hero backing away would soon stand
+/// against it; he goes along it instead, round the hall.
+constexpr float OPEN_SAND_HALF_WIDTH = 10.5f;
+/// How much a metre nearer the wall weighs against a metre further from the enemies.
+constexpr float WALL_WEIGHT = 3;
 constexpr int ROUNDS_IN_A_TIER = 25;
 const std::string WON_TEXT = "Tier 2, Round 1";
 
@@ -168,7 +171,7 @@ void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, s
         float room = std::numeric_limits<float>::max();
         for (const EnemyAI* foe : foes)
             room = std::min(room, glm::distance(Flat(foe->GetNode().Position()), point));
-        room -= std::max(0.0f, glm::length(point) - OPEN_SAND_RADIUS);
+        room -= WALL_WEIGHT * std::max(0.0f, std::max(std::abs(point.x), std::abs(point.z)) - OPEN_SAND_HALF_WIDTH);
         if (room > bestRoom) {
             bestRoom = room;
             best = way;
