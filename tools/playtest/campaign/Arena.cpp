@@ -13,6 +13,7 @@
 #include "playtest/campaign/Fingers.h"
 #include "playtest/campaign/Foes.h"
 #include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
 #include "ui/kit/UITouchAction.h"
 #include "ui/shell/hud/UIManager.h"
@@ -52,7 +53,6 @@ constexpr float OPEN_SAND_HALF_WIDTH = 10.5f;
 /// How much a metre nearer the wall weighs against a metre further from the enemies.
 constexpr float WALL_WEIGHT = 3;
 constexpr int ROUNDS_IN_A_TIER = 25;
-const std::string WON_TEXT = "Tier 2, Round 1";
 
 /// The enemies of the round still standing.
 std::vector<const EnemyAI*> Standing() {
@@ -301,6 +301,7 @@ ArenaOutcome FightArenaTier(Driver& driver) {
     driver.Until(
         "the arena", [] { return Scene::Name() == SceneFlow::ARENA && Player::Find(); }, LOADING_PATIENCE_SECONDS);
     const double start = Time::Now();
+    const Ref<Player> fighter(Player::Find());
     int round = 1;
     std::set<std::string> held;
     const auto hold = [&](std::set<std::string> wanted) {
@@ -314,20 +315,28 @@ ArenaOutcome FightArenaTier(Driver& driver) {
     };
     ArenaOutcome outcome;
     FightMemory memory;
+    const auto healthPotions = [] {
+        return GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
+    };
+    const int potionsBefore = healthPotions();
+    // As they stood while the hero did, since a fall sets the hall going again.
+    std::string foes;
     while (true) {
         round = std::max(round, RoundShown());
-        if (Onlooker::SeesText(WON_TEXT)) {
-            outcome = {true, fmt::format("won tier 1 in {:.0f} s", Time::Now() - start)};
+        // The tier goes up as its last round is won, before the next one's hall loads.
+        if (AdventureProgressManager::CurrentArenaTier > 1) {
+            outcome = {true, fmt::format("won tier 1 in {:.0f} s, drinking {} health potions", Time::Now() - start,
+                                         potionsBefore - healthPotions())};
             break;
         }
         if (GameGlobalData::CurrentCharacter.BaseData->IsDead) {
             outcome = {false,
-                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, with {} health potions "
-                                   "left",
-                                   round, Time::Now() - start, LivingFoes(),
-                                   GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion))};
+                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, having drunk {} health "
+                                   "potions, with {} left",
+                                   round, Time::Now() - start, foes, potionsBefore - healthPotions(), healthPotions())};
             break;
         }
+        foes = LivingFoes();
         if (Time::Now() - start > TIER_PATIENCE_SECONDS) {
             outcome = {false, fmt::format("still in round {} of tier 1 after {:.0f} s", round, Time::Now() - start)};
             break;
@@ -345,8 +354,11 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         CollectPay(driver);
         return outcome;
     }
-    // The next tier's hall fades in from black; the hero leaves once it is in sight.
+    // The next tier's hall, with a hero of its own, fades in from black; the hero leaves once it is in sight.
     constexpr double FADE_IN_SECONDS = 2;
+    driver.Until(
+        "the next tier's hall", [&] { return !fighter && Scene::Name() == SceneFlow::ARENA && Player::Find(); },
+        LOADING_PATIENCE_SECONDS);
     driver.Wait(FADE_IN_SECONDS);
     driver.Press("Escape");
     Tap(driver, "Yes");
