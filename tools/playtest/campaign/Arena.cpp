@@ -3,12 +3,17 @@
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/Projectile.h"
+#include "combat/skills/SkillTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/PathGrid.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
 #include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/Foes.h"
 #include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
 #include "ui/kit/UITouchAction.h"
 #include "ui/shell/hud/UIManager.h"
@@ -16,7 +21,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace playtest {
@@ -35,16 +42,33 @@ constexpr float DRINKING_SHARE = 0.5f;
 constexpr float SHOOTING_SHARE = 0.8f;
 /// How far beyond an enemy's reach the hero backs away.
 constexpr float REACH_MARGIN = 1.5f;
+/// How near to the locked enemy another stands to be caught by the same area skill.
+constexpr float AREA_REACH = 3;
+/// How far ahead the hero looks for open sand as he gets out of reach.
+constexpr float STEP_AHEAD = 2.5f;
+constexpr int HEADINGS = 16;
+/// Beyond this from the hall's centre along either axis a wall is close, and a hero backing away would soon stand
+/// against it; he goes along it instead, round the hall.
+constexpr float OPEN_SAND_HALF_WIDTH = 10.5f;
+/// How much a metre nearer the wall weighs against a metre further from the enemies.
+constexpr float WALL_WEIGHT = 3;
 constexpr int ROUNDS_IN_A_TIER = 25;
-const std::string WON_TEXT = "Tier 2, Round 1";
+
+/// The enemies of the round still standing.
+std::vector<const EnemyAI*> Standing() {
+    std::vector<const EnemyAI*> standing;
+    for (const EnemyAI* enemy : Scene::FindAll<EnemyAI>()) {
+        if (!enemy->IsDead && enemy->GetNode().IsShown())
+            standing.push_back(enemy);
+    }
+    return standing;
+}
 
 /// The enemies still standing, by name, for the record of a fall.
 std::string LivingFoes() {
     std::map<std::string, int> count;
-    for (const EnemyAI* enemy : Scene::FindAll<EnemyAI>()) {
-        if (!enemy->IsDead && enemy->GetNode().IsShown())
-            ++count[enemy->GetNode().Name()];
-    }
+    for (const EnemyAI* enemy : Standing())
+        ++count[enemy->GetNode().Name()];
     std::vector<std::string> names;
     for (const auto& [name, number] : count)
         names.push_back(fmt::format("{} {}", number, name));
@@ -60,13 +84,28 @@ int RoundShown() {
     return 0;
 }
 
-/// The key of the strongest skill on the HUD's bar that the mana pays for, unless it is the one chosen already.
-std::optional<std::string> BestSkillKey(const Player& hero) {
+/// Whether the skill strikes the ground where the enemy stands, and so every enemy beside it too.
+bool IsAreaSkill(const SkillTemplate& skill) {
+    return skill.SkillType == GameGlobals::SkillTypes::RangedImmidiate && skill.IsRangedImmidiateGroundEffect;
+}
+
+/// The enemies standing close enough to the one to be caught with it by an area skill, itself included.
+int CrowdAround(const EnemyAI& foe) {
+    const Vec3 at = Flat(foe.GetNode().Position());
+    return static_cast<int>(std::ranges::count_if(Standing(), [&](const EnemyAI* enemy) {
+        return glm::distance(Flat(enemy->GetNode().Position()), at) < AREA_REACH;
+    }));
+}
+
+/// The key of the skill on the HUD's bar that the mana pays for and that deals most, counting each enemy that an area
+/// skill catches besides the one locked, unless it is the one chosen already.
+std::optional<std::string> BestSkillKey(const Player& hero, const EnemyAI& foe) {
     const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
     if (bars.empty())
         return std::nullopt;
     const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
     const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
+    const int crowd = CrowdAround(foe);
     std::size_t best = 0;
     float bestMultiplier = 0;
     for (std::size_t index = 0; index < buttons.size(); ++index) {
@@ -74,9 +113,11 @@ std::optional<std::string> BestSkillKey(const Player& hero) {
         if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
             continue;
         const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
-        if (canPay && button.Skill->CalculateDamageMultiplier() > bestMultiplier) {
+        const float multiplier = button.Skill->CalculateDamageMultiplier() *
+                                 static_cast<float>(IsAreaSkill(*button.SkillTemplate) ? crowd : 1);
+        if (canPay && multiplier > bestMultiplier) {
             best = index;
-            bestMultiplier = button.Skill->CalculateDamageMultiplier();
+            bestMultiplier = multiplier;
         }
     }
     if (hero.SkillCaster().CurrentSkillTemplate == buttons[best]->SkillTemplate)
@@ -84,9 +125,99 @@ std::optional<std::string> BestSkillKey(const Player& hero) {
     return std::to_string(best + 1);
 }
 
-/// The keys for the next moment of the fight: drink when hurt, choose the strongest skill, lock on, turn, close in,
-/// raise the guard against a blow on its way, and strike.
-std::set<std::string> FightingKeys() {
+/// The enemies standing close enough to the hero to reach him soon, of those whose reach falls short of `outreach`.
+std::vector<const EnemyAI*> ReachingFoes(const Player& hero, float outreach) {
+    const Vec3 at = Flat(hero.GetNode().Position());
+    std::vector<const EnemyAI*> reaching;
+    for (const EnemyAI* enemy : Standing()) {
+        const float reach = enemy->AttackRange + REACH_MARGIN;
+        if (reach < outreach && glm::distance(Flat(enemy->GetNode().Position()), at) < reach)
+            reaching.push_back(enemy);
+    }
+    return reaching;
+}
+
+/// Adds the walking keys that take the hero that way across the sand, whichever way he faces.
+void Walk(const Player& hero, const Vec3& way, std::set<std::string>& keys) {
+    constexpr float KEY_SHARE = 0.38f; // Of a step: sin 22.5 degrees, so that eight ways are walked.
+    const Vec3 facing = glm::normalize(Flat(hero.GetNode().Forward()));
+    const Vec3 right(facing.z, 0, -facing.x);
+    const float ahead = glm::dot(way, facing);
+    const float aside = glm::dot(way, right);
+    if (ahead > KEY_SHARE)
+        keys.insert("W");
+    else if (ahead < -KEY_SHARE)
+        keys.insert("S");
+    if (aside > KEY_SHARE)
+        keys.insert("D");
+    else if (aside < -KEY_SHARE)
+        keys.insert("A");
+}
+
+/// Adds the walking keys that take the hero onto the open sand furthest from the enemies: not straight back, which in
+/// a hall ends at a wall with the enemies still at his heels, but round them.
+void WalkAwayFrom(const Player& hero, const std::vector<const EnemyAI*>& foes, std::set<std::string>& keys) {
+    const Vec3 at = Flat(hero.GetNode().Position());
+    Vec3 best(0);
+    float bestRoom = -std::numeric_limits<float>::max();
+    for (int heading = 0; heading < HEADINGS; ++heading) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(heading) / HEADINGS;
+        const Vec3 way(std::sin(angle), 0, std::cos(angle));
+        const Vec3 point = at + way * STEP_AHEAD;
+        // Open sand all the way, not a brazier on the way to it.
+        if (PathGrid::Current &&
+            (!PathGrid::Current->IsOpen(point) || !PathGrid::Current->IsOpen(at + way * (STEP_AHEAD / 2))))
+            continue;
+        float room = std::numeric_limits<float>::max();
+        for (const EnemyAI* foe : foes)
+            room = std::min(room, glm::distance(Flat(foe->GetNode().Position()), point));
+        room -= WALL_WEIGHT * std::max(0.0f, std::max(std::abs(point.x), std::abs(point.z)) - OPEN_SAND_HALF_WIDTH);
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = way;
+        }
+    }
+    Walk(hero, best, keys);
+}
+
+/// Whether a shot is about to strike the hero: in flight, close, and coming his way.
+bool IsShotComing(const Player& hero) {
+    constexpr float LANDING_DISTANCE = 3;
+    const Vec3 at = hero.GetNode().Position();
+    return std::ranges::any_of(Scene::FindAll<Projectile>(), [&](const Projectile* shot) {
+        const Node& flying = shot->GetNode();
+        const Vec3 way = Flat(at - flying.Position());
+        return flying.IsShown() && glm::length(way) < LANDING_DISTANCE && glm::dot(way, Flat(flying.Forward())) > 0;
+    });
+}
+
+/// What the bot remembers from one moment of the fight to the next.
+struct FightMemory {
+    std::set<const EnemyAI*> Loosing;
+    bool DodgesLeft = false;
+};
+
+/// A bolt flies straight at where the hero stood when it was loosed, so at each shot, from whichever enemy, the hero
+/// steps to one side, each time to the other.
+void DodgeBolts(FightMemory& memory, std::set<std::string>& keys) {
+    std::set<const EnemyAI*> loosing;
+    for (const EnemyAI* enemy : Standing()) {
+        if (enemy->IsAttacking() && IsStraightShot(*enemy))
+            loosing.insert(enemy);
+    }
+    if (std::ranges::any_of(loosing, [&](const EnemyAI* enemy) { return !memory.Loosing.contains(enemy); }))
+        memory.DodgesLeft = !memory.DodgesLeft;
+    if (!loosing.empty()) {
+        keys.erase("A");
+        keys.erase("D");
+        keys.insert(memory.DodgesLeft ? "A" : "D");
+    }
+    memory.Loosing = std::move(loosing);
+}
+
+/// The keys for the next moment of the fight: drink when hurt, choose the skill that deals most, lock on, turn, close
+/// in, raise the guard against a blow on its way, strike, and step aside from shots.
+std::set<std::string> FightingKeys(FightMemory& memory) {
     std::set<std::string> keys;
     const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
     if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
@@ -104,7 +235,7 @@ std::set<std::string> FightingKeys() {
         keys.insert("Tab");
         return keys;
     }
-    if (const std::optional<std::string> skill = BestSkillKey(*hero))
+    if (const std::optional<std::string> skill = BestSkillKey(*hero, *foe))
         keys.insert(*skill);
     const Vec3 way = Flat(foe->GetNode().Position() - hero->GetNode().Position());
     const Vec3 facing = Flat(hero->GetNode().Forward());
@@ -113,25 +244,34 @@ std::set<std::string> FightingKeys() {
         keys.insert(degrees > 0 ? "Right" : "Left");
     const bool isRanged = hero->AttackRange() > STRIKING_DISTANCE * 2;
     const float distance = glm::length(way);
-    // Hurt while the potion cools, the hero backs away from a close enemy, facing it with his guard up.
+    // Hurt while the potion cools, the hero gets out of every enemy's reach, facing the one locked with his guard up:
+    // he outpaces them all, and the shots of those left behind fall short.
     const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
-    const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1;
+    const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
+                                 GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
     const bool isHurt = record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
-    if (isHurt && isPotionCooling && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
-        keys.insert("S");
-        keys.insert(isRanged ? "Space" : "Left Shift");
+    const std::vector<const EnemyAI*> dangers = ReachingFoes(*hero, std::numeric_limits<float>::max());
+    // The hero outpaces the enemies, so a bow or a wand shoots as it keeps out of the reach of each that it outreaches.
+    const float shootingDistance = hero->AttackRange() * SHOOTING_SHARE;
+    const std::vector<const EnemyAI*> reaching = ReachingFoes(*hero, shootingDistance);
+    if (isRanged && !reaching.empty()) {
+        WalkAwayFrom(*hero, reaching, keys);
+        keys.insert("Space");
+    } else if (isHurt && isPotionCooling && !dangers.empty()) {
+        WalkAwayFrom(*hero, dangers, keys);
+        keys.insert("Left Shift");
     } else if (isHurt && isPotionCooling && foe->IsRanged && !isRanged) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
-    } else if (isRanged && !foe->IsRanged && distance < foe->AttackRange + REACH_MARGIN) {
-        keys.insert("S"); // A bow or a wand shoots as it steps back from a blade.
-        keys.insert("Space");
-    } else if (distance > (isRanged ? hero->AttackRange() * SHOOTING_SHARE : STRIKING_DISTANCE)) {
+    } else if (distance > (isRanged ? shootingDistance : STRIKING_DISTANCE)) {
         keys.insert("W");
-    } else if (!isRanged && foe->IsAttacking() && !hero->IsAttacking()) {
+        if (!isRanged && IsShotComing(*hero))
+            keys.insert("Left Shift");
+    } else if (!isRanged && (foe->IsAttacking() || IsShotComing(*hero)) && !hero->IsAttacking()) {
         keys.insert("Left Shift");
     } else {
         keys.insert("Space");
     }
+    DodgeBolts(memory, keys);
     return keys;
 }
 
@@ -161,6 +301,7 @@ ArenaOutcome FightArenaTier(Driver& driver) {
     driver.Until(
         "the arena", [] { return Scene::Name() == SceneFlow::ARENA && Player::Find(); }, LOADING_PATIENCE_SECONDS);
     const double start = Time::Now();
+    const Ref<Player> fighter(Player::Find());
     int round = 1;
     std::set<std::string> held;
     const auto hold = [&](std::set<std::string> wanted) {
@@ -173,25 +314,34 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         held = std::move(wanted);
     };
     ArenaOutcome outcome;
+    FightMemory memory;
+    const auto healthPotions = [] {
+        return GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
+    };
+    const int potionsBefore = healthPotions();
+    // As they stood while the hero did, since a fall sets the hall going again.
+    std::string foes;
     while (true) {
         round = std::max(round, RoundShown());
-        if (Onlooker::SeesText(WON_TEXT)) {
-            outcome = {true, fmt::format("won tier 1 in {:.0f} s", Time::Now() - start)};
+        // The tier goes up as its last round is won, before the next one's hall loads.
+        if (AdventureProgressManager::CurrentArenaTier > 1) {
+            outcome = {true, fmt::format("won tier 1 in {:.0f} s, drinking {} health potions", Time::Now() - start,
+                                         potionsBefore - healthPotions())};
             break;
         }
         if (GameGlobalData::CurrentCharacter.BaseData->IsDead) {
             outcome = {false,
-                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, with {} health potions "
-                                   "left",
-                                   round, Time::Now() - start, LivingFoes(),
-                                   GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion))};
+                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, having drunk {} health "
+                                   "potions, with {} left",
+                                   round, Time::Now() - start, foes, potionsBefore - healthPotions(), healthPotions())};
             break;
         }
+        foes = LivingFoes();
         if (Time::Now() - start > TIER_PATIENCE_SECONDS) {
             outcome = {false, fmt::format("still in round {} of tier 1 after {:.0f} s", round, Time::Now() - start)};
             break;
         }
-        std::set<std::string> keys = FightingKeys();
+        std::set<std::string> keys = FightingKeys(memory);
         // Tab toggles the lock: it is pressed for one moment, never held.
         if (held.contains("Tab"))
             keys.erase("Tab");
@@ -204,8 +354,11 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         CollectPay(driver);
         return outcome;
     }
-    // The next tier's hall fades in from black; the hero leaves once it is in sight.
+    // The next tier's hall, with a hero of its own, fades in from black; the hero leaves once it is in sight.
     constexpr double FADE_IN_SECONDS = 2;
+    driver.Until(
+        "the next tier's hall", [&] { return !fighter && Scene::Name() == SceneFlow::ARENA && Player::Find(); },
+        LOADING_PATIENCE_SECONDS);
     driver.Wait(FADE_IN_SECONDS);
     driver.Press("Escape");
     Tap(driver, "Yes");

@@ -1,7 +1,6 @@
 #include "playtest/campaign/Campaign.h"
 
 #include "combat/enemy/EnemyAI.h"
-#include "combat/enemy/SkillCasterEnemy.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
@@ -15,6 +14,7 @@
 #include "playtest/Steering.h"
 #include "playtest/campaign/Arena.h"
 #include "playtest/campaign/Fingers.h"
+#include "playtest/campaign/Foes.h"
 #include "playtest/campaign/HeroWindow.h"
 #include "playtest/campaign/TownErrands.h"
 #include "props/LootContainer.h"
@@ -379,13 +379,6 @@ private:
         }
     }
 
-    static bool IsStraightShot(const EnemyAI& foe) {
-        const auto* caster = foe.GetNode().GetComponent<SkillCasterEnemy>();
-        const Template<SkillTemplate>& shot = caster ? caster->CurrentSkillTemplate : Template<SkillTemplate>();
-        return shot && shot->SkillType == GameGlobals::SkillTypes::RangedProjectile &&
-               shot->ProjectileMovingPattern != GameGlobals::ProjectileMovementPatterns::Homing;
-    }
-
     /// Blows that keep missing an enemy in reach meet something between them, a shelf or another body: the hero
     /// walks round it, to one side and then to the other.
     void WalkRoundWhenBlowsMiss(std::set<std::string>& keys) const {
@@ -691,12 +684,12 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             // Between areas, and whenever the town has something for him, the hero goes back to the start screen
             // and into town first.
             if (!isBare && !std::exchange(hasJustBeenToTown, false) && (area != areaOfTown || HasErrandsInTown())) {
-                const bool isNewArea = area != areaOfTown;
+                const bool isArenaNext = area != areaOfTown && area >= FIRST_HARD_AREA && !hasWonArena;
                 areaOfTown = area;
                 LeaveToRest(driver);
-                VisitTown(driver, errands);
+                VisitTown(driver, errands, isArenaNext ? ARENA_POTIONS_WANTED : POTIONS_WANTED);
                 fmt::print("  {}\n", errands.Summary());
-                if (isNewArea && area >= FIRST_HARD_AREA && !hasWonArena)
+                if (isArenaNext)
                     hasWonArena = TryArena(driver);
                 EnterLevel(driver, area, level);
                 hasJustBeenToTown = true;

@@ -32,8 +32,7 @@ constexpr int THINKING_FRAMES = 3;
 constexpr double WALKING_PATIENCE_SECONDS = 40;
 constexpr float AIMED_DEGREES = 6;
 constexpr float WALKING_DEGREES = 30;
-/// Potions a careful hero carries down, and the gold that he keeps back for them.
-constexpr int POTIONS_WANTED = 30;
+/// The gold that a careful hero keeps back for his potions.
 constexpr int GOLD_KEPT_FOR_POTIONS = 2000;
 
 int Held(ResourceDictionary resource) {
@@ -294,12 +293,12 @@ void BrewUpTo(Driver& driver, ResourceDictionary outcome, int wanted, int goldKe
 
 /// Brews health potions, and mana potions for a hero who lives by his mana, up to what he wants to carry; then turns
 /// the gold that he can spare into the gems and materials that the smith and enchanting ask for.
-void Brew(Driver& driver, Errands& errands) {
+void Brew(Driver& driver, Errands& errands, int potionsWanted) {
     constexpr int GEMS_WANTED = 150;
     constexpr int MATERIALS_WANTED = 1500;
     /// What the next visit's recipes and enchantments may cost in gold besides.
     constexpr int GOLD_KEPT_FOR_THE_BENCH = 12000;
-    BrewUpTo(driver, ResourceDictionary::HealthPotion, POTIONS_WANTED, 0, errands);
+    BrewUpTo(driver, ResourceDictionary::HealthPotion, potionsWanted, 0, errands);
     if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
         BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, 0, errands);
     BrewUpTo(driver, ResourceDictionary::Gem, GEMS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
@@ -365,7 +364,7 @@ std::string Errands::Summary() const {
         Bought, Crafted, Enchanted, Brewed, Stored, Taken);
 }
 
-void VisitTown(Driver& driver, Errands& errands) {
+void VisitTown(Driver& driver, Errands& errands, int potionsWanted) {
     constexpr double ENTRY_SECONDS = 3.5; // The town's name fades in over the hall.
     ++errands.Visits;
     Tap(driver, "Town");
@@ -379,7 +378,7 @@ void VisitTown(Driver& driver, Errands& errands) {
     Visit(driver, InteractableTypes::Craft);
     Craft(driver, errands);
     Visit(driver, InteractableTypes::Alchemy);
-    Brew(driver, errands);
+    Brew(driver, errands, potionsWanted);
     // What was bought, taken or crafted goes on before the enchanting, so that the new gear is what is raised.
     std::set<std::string> refused;
     SpendPoints(driver);
