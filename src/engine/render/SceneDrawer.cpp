@@ -50,7 +50,7 @@ void SceneDrawer::GatherLight() {
         _framesOfScene = 0;
     }
     if (++_framesOfScene == 2)
-        _meshes.CompileAhead();
+        _compilesAhead = true;
     _lighting.Air = Atmosphere::Current();
     _lighting.Lamps.clear();
     for (PointLight* light : Roster<PointLight>::All())
@@ -64,6 +64,9 @@ void SceneDrawer::Draw(const Camera& camera, glm::ivec2 size, bool isUpsideDown)
     View view(flip * camera.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)),
               camera.GetNode().Position(), camera.GetNode().Forward());
     view.IsUpsideDown = isUpsideDown;
+    // In the states of the screen's frame, not of the textures that offscreen cameras draw into first (upside down).
+    if (!isUpsideDown && std::exchange(_compilesAhead, false))
+        _meshes.CompileAhead();
     Clear(camera);
     DrawMeshes(camera, view);
     DrawQuads(camera, view);

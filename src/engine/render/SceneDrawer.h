@@ -33,6 +33,7 @@ private:
     Texture _softDisc;
     std::string _sceneName;
     int _framesOfScene = 0;
+    bool _compilesAhead = false;
 
     std::unique_ptr<Texture> _shade;
     std::vector<ShadeMap::Caster> _shadeCasters;

@@ -123,6 +123,27 @@ TEST_F(RendererTest, ProgramsBuiltAheadOnASceneSecondFrameLeaveNoMarkOnIt) {
     EXPECT_TRUE(frames[0] == frames[1] && frames[1] == frames[2]);
 }
 
+TEST_F(RendererTest, AnOffscreenCameraShowsTheFrameAsItStandsWheneverItsPictureIsShown) {
+    Node& set = Spawn(R"(
+        children:
+          Eye: {components: {Camera: {Layers: Weapons}}}
+          Map: {tag: Map, components: {Camera: {Offscreen: true, Background: '#0000ff'}}}
+          Crate: {position: [0, 0, 3], components: {MeshRenderer: {Model: props/Crate, Material: Red}}}
+          Screen: {components: {Canvas: }, children: {View: {components: {CameraView: {CameraTag: Map}}}}})");
+    Node& crate = *set.Find("Crate");
+    Node& view = *set.Find("Screen/View");
+    const Vec2 middle(SIZE / 2);
+    EXPECT_EQ(HueAt(middle), 'r');
+    crate.SetPosition({50, 0, 3});
+    EXPECT_EQ(HueAt(middle), 'b') << "a picture drawn ahead of the frame is of this frame";
+
+    view.SetActive(false);
+    EXPECT_EQ(HueAt(middle), 'k');
+    crate.SetPosition({0, 0, 3});
+    view.SetActive(true);
+    EXPECT_EQ(HueAt(middle), 'r') << "not the one drawn ahead while nobody looked";
+}
+
 TEST_F(RendererTest, TheOverlayIsClippedInScreenPixelsAtAnyResolution) {
     Screen::SetResolutionShare(0.5f);
     const auto hueWithQuadAt = [this](Vec2 point) {
