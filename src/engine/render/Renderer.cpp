@@ -141,8 +141,7 @@ void Renderer::BeginFrame() {
         drawing->LastMainCamera = cameras.front();
         drawing->Still.reset();
     }
-    for (const Camera* camera : cameras)
-        drawing->Scene.Draw(*camera, Screen::Resolution(), false);
+    drawing->Scene.DrawScreen(cameras, Screen::Resolution());
 }
 
 QuadBatch& Renderer::Overlay() {

@@ -63,6 +63,21 @@ TEST_F(RendererTest, CamerasDrawTheirLayersInOrderWhereTheirConversionsSay) {
     EXPECT_EQ(HueAt(seen), 'k') << "but not beyond its scene";
 }
 
+TEST_F(RendererTest, WhatIsOnTopOfTheWorldStaysUnderWhatALaterCameraDraws) {
+    Node& set = Spawn(R"(
+        children:
+          Weapons: {components: {Camera: {Order: 1, Clear: Depth, Layers: Weapons}}}
+          World: {components: {Camera: {Layers: Default, Background: '#0000ff'}}}
+          Crate: {position: [0, -0.5, 4], components: {MeshRenderer: {Model: props/Crate, Material: Red}}}
+          Mark: {position: [0, 0, 3], components: {SceneLabel: {Text: I, FontSize: 2, Tint: '#00ff00', Outline: 0}}}
+          Held: {layer: Weapons, active: false, position: [0, -0.5, 3], scale: 2,
+                 components: {MeshRenderer: {Model: props/Crate, Material: Red}}})");
+    const Vec2 middle(SIZE / 2);
+    EXPECT_EQ(HueAt(middle), 'g');
+    set.Find("Held")->SetActive(true);
+    EXPECT_EQ(HueAt(middle), 'r');
+}
+
 TEST_F(RendererTest, ALampLightsWhatItReachesAndADissolveEatsItAway) {
     Node& set = Spawn(R"(
         components:

@@ -39,8 +39,8 @@ MeshPass::MeshPass(bool flushesOften)
     : _flushesOften(flushesOften), _plain(Material::Plain()), _white(Uniform(glm::u8vec4(255))),
       _flat(Uniform({128, 128, 255, 255})) {}
 
-void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting,
-                    bool drawsSky) {
+void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky,
+                    Parts parts) {
     _view = &view;
     _lighting = &lighting;
     _trianglesAtFlush = _triangles;
@@ -49,6 +49,10 @@ void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, c
     GpuTexture::Bind(*lighting.Shade, SHADE_UNIT);
     GpuTexture::Bind(*_plain->NormalMap, GRAIN_UNIT);
     Gather(instances);
+    if (parts == Parts::SeeThrough)
+        _solid.clear();
+    if (parts == Parts::Solid)
+        _seeThrough.clear();
     if (_compilesAhead && !(_solid.empty() && _seeThrough.empty())) {
         _compilesAhead = false;
         DrawOutOfSight(_solid.empty() ? _seeThrough.front() : _solid.front());
@@ -57,7 +61,7 @@ void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, c
     Gl::SetState(Gl::Depth::TestAndWrite, false);
     for (const Item& item : _solid)
         DrawItem(item);
-    if (drawsSky)
+    if (drawsSky && parts != Parts::SeeThrough)
         DrawSky();
     Gl::SetState(Gl::Depth::Test, true);
     for (const Item& item : _seeThrough)
