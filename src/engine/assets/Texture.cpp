@@ -17,6 +17,26 @@ std::vector<Bitmap> WithMipmaps(Bitmap pixels, Texture::Use use) {
     return levels;
 }
 
+/// Texels around a cell that must be clear too: what filtering reaches at the larger of the two mipmaps drawn.
+constexpr int CELL_MARGIN = 4;
+
+std::bitset<Texture::CELLS * Texture::CELLS> ClearCellsOf(const Bitmap& pixels) {
+    constexpr int CELLS = Texture::CELLS;
+    std::bitset<CELLS * CELLS> clear;
+    for (int cell = 0; cell < CELLS * CELLS; ++cell) {
+        const glm::ivec2 place(cell % CELLS, cell / CELLS);
+        const glm::ivec2 size(pixels.Width, pixels.Height);
+        const glm::ivec2 from = glm::max(place * size / CELLS - CELL_MARGIN, 0);
+        const glm::ivec2 to = glm::min((place + 1) * size / CELLS + CELL_MARGIN, size);
+        bool isClear = true;
+        for (int y = from.y; y < to.y && isClear; ++y)
+            for (int x = from.x; x < to.x && isClear; ++x)
+                isClear = pixels.At(x, y).a == 0;
+        clear[static_cast<std::size_t>(cell)] = isClear;
+    }
+    return clear;
+}
+
 } // namespace
 
 struct Texture::Decoding {
@@ -53,5 +73,9 @@ void Texture::Write(int left, int top, int width, int height, std::span<const st
 std::vector<Bitmap> Texture::TakeChanges() const {
     if (!std::exchange(_hasChanged, false))
         return {};
-    return _decoding ? std::exchange(_decoding, nullptr)->Levels.get() : WithMipmaps(_pixels, _use);
+    std::vector<Bitmap> levels =
+        _decoding ? std::exchange(_decoding, nullptr)->Levels.get() : WithMipmaps(_pixels, _use);
+    if (_use == Use::Sprite && !levels.empty())
+        _clearCells = ClearCellsOf(levels.front());
+    return levels;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bitmap.h"
 
+#include <bitset>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,12 @@ public:
     int Height() const { return _size.y; }
     Use GetUse() const { return _use; }
 
+    /// A sprite is seen as a grid of so many cells by so many.
+    static constexpr int CELLS = 16;
+    /// The cells of a sprite where nothing shows, nor spills over from a neighbour while it is drawn at no less than
+    /// half its size: bit x + CELLS * y, the top row first. None until its pixels have been decoded.
+    const std::bitset<CELLS * CELLS>& ClearCells() const { return _clearCells; }
+
     /// Replaces a rectangle of a canvas with RGBA bytes, top row first, alpha not multiplied in.
     void Write(int left, int top, int width, int height, std::span<const std::uint8_t> rgba);
 
@@ -52,4 +59,5 @@ private:
     Bitmap _pixels;
     mutable std::unique_ptr<Decoding> _decoding;
     mutable bool _hasChanged = true;
+    mutable std::bitset<CELLS * CELLS> _clearCells;
 };
