@@ -30,6 +30,24 @@ Vertex Midway(const Vertex& a, const Vertex& b) {
             .Surface = mean(a.Surface, b.Surface)};
 }
 
+/// Seen from within, as a room is, what stands nearer the middle of the floor plan hides what stands further out.
+void InnerTrianglesFirst(std::vector<std::uint32_t>& indices, const std::vector<Vertex>& vertices,
+                         const glm::vec2& middle) {
+    std::vector<std::pair<float, std::size_t>> order;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 center =
+            (vertices[indices[i]].Position + vertices[indices[i + 1]].Position + vertices[indices[i + 2]].Position) /
+            3.0f;
+        order.emplace_back(glm::distance(glm::vec2(center.x, center.z), middle), i);
+    }
+    std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    for (const auto& [distance, first] : order)
+        sorted.insert(sorted.end(), &indices[first], &indices[first] + 3);
+    indices = std::move(sorted);
+}
+
 } // namespace
 
 float Extent::DistanceTo(const glm::vec3& point) const {
@@ -118,6 +136,11 @@ void Mesh::SplitIntoPatches(float squareSize) {
         square->Indices.insert(square->Indices.end(), &Indices[i], &Indices[i] + 3);
         square->Bounds.Include(triangle);
     }
+    Extent whole;
+    for (const Vertex& vertex : Vertices)
+        whole.Include(vertex.Position);
+    for (Square& square : squares)
+        InnerTrianglesFirst(square.Indices, Vertices, {whole.Center().x, whole.Center().z});
     // Each patch gets vertices of its own, in the order that its triangles first use them: a driver that shades the
     // vertices of a draw by their range of indices then shades only the patch's own, each once.
     std::vector<Vertex> vertices;
