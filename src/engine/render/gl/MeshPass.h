@@ -35,7 +35,7 @@ private:
         const MeshInstance* Instance = nullptr;
         const Mesh::Patch* Patch = nullptr;
         Extent Bounds;
-        float Distance = 0;
+        float Order = 0; ///< The solid ones are drawn from the lowest, the see-through ones from the highest.
     };
 
     enum class Variant { Unlit, Lit, Floor, Discarding };
