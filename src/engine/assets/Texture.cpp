@@ -67,15 +67,25 @@ void Texture::Write(int left, int top, int width, int height, std::span<const st
     std::memcpy(&part.Pixels.front().r, rgba.data(), std::min(rgba.size(), std::span(part.Pixels).size_bytes()));
     part.Premultiply();
     _pixels.Paste(part, left, top);
+    const glm::ivec2 rows = glm::clamp(glm::ivec2(top, top + height), 0, _pixels.Height);
+    _writtenRows = _writtenRows.x < _writtenRows.y
+                       ? glm::ivec2(std::min(_writtenRows.x, rows.x), std::max(_writtenRows.y, rows.y))
+                       : rows;
     _hasChanged = true;
 }
 
-std::vector<Bitmap> Texture::TakeChanges() const {
-    if (!std::exchange(_hasChanged, false))
+Texture::Changes Texture::TakeChanges(bool isNewCopy) const {
+    const glm::ivec2 rows = std::exchange(_writtenRows, glm::ivec2(0));
+    if (!std::exchange(_hasChanged, false) && !isNewCopy)
         return {};
-    std::vector<Bitmap> levels =
-        _decoding ? std::exchange(_decoding, nullptr)->Levels.get() : WithMipmaps(_pixels, _use);
-    if (_use == Use::Sprite && !levels.empty())
-        _clearCells = ClearCellsOf(levels.front());
-    return levels;
+    // A page of glyphs gains a few rows at a time; the whole of it would be megabytes to copy twice.
+    if (_use == Use::Canvas && !isNewCopy && rows.x < rows.y) {
+        Bitmap part(_pixels.Width, rows.y - rows.x);
+        std::copy_n(&_pixels.At(0, rows.x), part.Pixels.size(), part.Pixels.begin());
+        return {{std::move(part)}, rows.x};
+    }
+    Changes changes{_decoding ? std::exchange(_decoding, nullptr)->Levels.get() : WithMipmaps(_pixels, _use)};
+    if (_use == Use::Sprite && !changes.Levels.empty())
+        _clearCells = ClearCellsOf(changes.Levels.front());
+    return changes;
 }

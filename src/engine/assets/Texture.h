@@ -44,8 +44,14 @@ public:
     // For the renderer.
     /// From now on surfaces are decoded on other threads as they load, so that first drawing them does not stall.
     static void DecodeAhead() { _decodesAhead = true; }
-    /// The pixels and their mipmaps, largest first, if they have changed since the last call; else none.
-    std::vector<Bitmap> TakeChanges() const;
+    /// What the driver's copy lacks: the pixels and their mipmaps, largest first, to lay from row `Top` of the largest.
+    struct Changes {
+        std::vector<Bitmap> Levels;
+        int Top = 0;
+    };
+    /// What has changed since the last call, or the whole picture for a new copy; nothing if nothing has. A canvas
+    /// hands on just the rows written since.
+    Changes TakeChanges(bool isNewCopy) const;
     mutable std::shared_ptr<GpuTexture> Gpu;
 
 private:
@@ -59,5 +65,6 @@ private:
     Bitmap _pixels;
     mutable std::unique_ptr<Decoding> _decoding;
     mutable bool _hasChanged = true;
+    mutable glm::ivec2 _writtenRows{0}; ///< From the top, to the bottom, since the last TakeChanges.
     mutable std::bitset<CELLS * CELLS> _clearCells;
 };

@@ -36,7 +36,7 @@ TEST(PainterTest, ASpriteIsDrawnOnlyWhereItShowsAndWithItsColoursWhereItDoes) {
         for (int x = SIDE * 3 / 4; x < SIDE; ++x)
             pixels.At(x, y) = glm::u8vec4(255);
     const Texture sprite(std::move(pixels), Texture::Use::Sprite);
-    sprite.TakeChanges();
+    sprite.TakeChanges(true);
 
     const struct {
         const char* What;
