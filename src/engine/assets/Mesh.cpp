@@ -4,8 +4,10 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -28,6 +30,35 @@ Vertex Midway(const Vertex& a, const Vertex& b) {
             .Tangent = a.Tangent,
             .Color = mean(a.Color, b.Color),
             .Surface = mean(a.Surface, b.Surface)};
+}
+
+/// Seen from within, as a room is, what stands nearer the middle of the floor plan hides what stands further out. The
+/// triangles are counted into rings of their distance, which keeps the order within a ring and costs no sorting.
+void InnerTrianglesFirst(std::span<std::uint32_t> indices, const std::vector<Vertex>& vertices,
+                         const glm::vec2& middle) {
+    constexpr std::size_t RINGS = 256;
+    constexpr float LEAST_SPREAD = 1e-6f; // Metres: all triangles at one distance share the first ring.
+    std::vector<float> distances;
+    distances.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 sum =
+            vertices[indices[i]].Position + vertices[indices[i + 1]].Position + vertices[indices[i + 2]].Position;
+        distances.push_back(glm::distance(glm::vec2(sum.x, sum.z) / 3.0f, middle));
+    }
+    if (distances.empty())
+        return;
+    const auto [nearest, furthest] = std::ranges::minmax(distances);
+    const float perRing = static_cast<float>(RINGS - 1) / std::max(furthest - nearest, LEAST_SPREAD);
+    const auto ringOf = [&](float distance) { return static_cast<std::size_t>((distance - nearest) * perRing); };
+    std::array<std::size_t, RINGS + 1> starts{};
+    for (const float distance : distances)
+        ++starts[ringOf(distance) + 1];
+    for (std::size_t ring = 1; ring <= RINGS; ++ring)
+        starts[ring] += starts[ring - 1];
+    std::vector<std::uint32_t> sorted(indices.size());
+    for (std::size_t triangle = 0; triangle < distances.size(); ++triangle)
+        std::copy_n(&indices[3 * triangle], 3, &sorted[3 * starts[ringOf(distances[triangle])]++]);
+    std::ranges::copy(sorted, indices.begin());
 }
 
 } // namespace
@@ -118,8 +149,8 @@ void Mesh::SplitIntoPatches(float squareSize) {
         square->Indices.insert(square->Indices.end(), &Indices[i], &Indices[i] + 3);
         square->Bounds.Include(triangle);
     }
-    // Each patch gets vertices of its own, in the order that its triangles first use them: a driver that shades the
-    // vertices of a draw by their range of indices then shades only the patch's own, each once.
+    // Each patch gets an unbroken run of vertices of its own: a driver that shades the vertices of a draw by their
+    // range of indices then shades only the patch's own, each once.
     std::vector<Vertex> vertices;
     std::vector<SkinWeights> skin;
     vertices.reserve(Vertices.size());
@@ -145,6 +176,13 @@ void Mesh::SplitIntoPatches(float squareSize) {
     Vertices = std::move(vertices);
     if (!Skin.empty())
         Skin = std::move(skin);
+
+    Extent whole;
+    for (const Vertex& vertex : Vertices)
+        whole.Include(vertex.Position);
+    for (const Patch& patch : Patches)
+        InnerTrianglesFirst(std::span(Indices).subspan(patch.FirstIndex, patch.IndexCount), Vertices,
+                            {whole.Center().x, whole.Center().z});
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& matrix) {

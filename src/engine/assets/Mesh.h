@@ -74,7 +74,8 @@ struct Mesh {
     void ComputeTangents();
     /// Halves every edge that is longer, again and again. Neighbours split alike, so no cracks open.
     void Subdivide(float longestEdge);
-    /// Groups the triangles by the square of the floor plan that they stand in.
+    /// Groups the triangles by the square of the floor plan that they stand in, those nearer the middle of the plan
+    /// first.
     void SplitIntoPatches(float squareSize);
     /// Adds another mesh's triangles, moved by a matrix.
     void Append(const Mesh& other, const glm::mat4& matrix);

@@ -36,6 +36,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Roster<Camera>::Remove(*this);
+    _isPictureAsked = false;
+    _isPictureDrawnAhead = false;
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {
@@ -61,8 +63,17 @@ Vec3 Camera::ViewportToWorld(const Vec3& point) const {
 const Texture* Camera::Picture(int width, int height) {
     if (!Renderer::IsOn() || !IsRunning() || width <= 0 || height <= 0)
         return nullptr;
-    Renderer::DrawInto(_target, {width, height}, *this);
+    _isPictureAsked = true;
+    const Texture* ahead = std::exchange(_isPictureDrawnAhead, false) ? &_target->Picture() : nullptr;
+    if (!ahead || ahead->Width() != width || ahead->Height() != height)
+        Renderer::DrawInto(_target, {width, height}, *this);
     return &_target->Picture();
+}
+
+void Camera::DrawPictureAhead() {
+    _isPictureDrawnAhead = std::exchange(_isPictureAsked, false) && _target;
+    if (_isPictureDrawnAhead)
+        Renderer::DrawInto(_target, {_target->Picture().Width(), _target->Picture().Height()}, *this);
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {

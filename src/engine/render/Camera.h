@@ -42,6 +42,10 @@ public:
 
     /// Draws what the camera sees into a texture of that size. None without a screen, or while the camera is off.
     const Texture* Picture(int width, int height);
+    /// For the renderer, before the frame's screen cameras: draws the picture at the size last asked for, if the last
+    /// frame asked for one. A software driver handed a picture drawn after the frame's scene would wait for that whole
+    /// scene to be drawn before it went on with the interface.
+    void DrawPictureAhead();
 
     Mat4 ViewProjection(float aspect) const;
 
@@ -50,4 +54,6 @@ private:
     Vec2 HalfViewAt(float depth, float aspect) const;
 
     std::unique_ptr<RenderTarget> _target;
+    bool _isPictureAsked = false;      ///< Since the last DrawPictureAhead.
+    bool _isPictureDrawnAhead = false; ///< For this frame.
 };

@@ -128,8 +128,11 @@ int Renderer::TextureLevel() {
 }
 
 void Renderer::BeginFrame() {
-    BindFrame();
     drawing->Scene.GatherLight();
+    for (Camera* camera : Roster<Camera>::All())
+        if (camera->Offscreen)
+            camera->DrawPictureAhead();
+    BindFrame();
 
     const std::vector<Camera*> cameras = ScreenCameras();
     if (cameras.empty() || cameras.front()->Clear == Camera::Clears::Depth) {
@@ -138,8 +141,7 @@ void Renderer::BeginFrame() {
         drawing->LastMainCamera = cameras.front();
         drawing->Still.reset();
     }
-    for (const Camera* camera : cameras)
-        drawing->Scene.Draw(*camera, Screen::Resolution(), false);
+    drawing->Scene.DrawScreen(cameras, Screen::Resolution());
 }
 
 QuadBatch& Renderer::Overlay() {

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float SHADOW_REACH = 2.5f;
+/// Of the depth buffer, what a camera drawn over others keeps for itself, nearer than all of theirs.
+constexpr float OVERLAY_DEPTH_SHARE = 1.0f / 64;
 
 Bitmap SoftDisc() {
     constexpr int SIZE = 32;
@@ -38,6 +40,14 @@ bool Sees(const Camera& camera, const Component& component) {
     return camera.Layers.Has(component.GetNode().GetLayer());
 }
 
+View ViewOf(const Camera& camera, glm::ivec2 size, bool isUpsideDown) {
+    const Mat4 flip = Compose(Vec3(0), Quat(1, 0, 0, 0), {1, isUpsideDown ? -1 : 1, 1});
+    View view(flip * camera.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)),
+              camera.GetNode().Position(), camera.GetNode().Forward());
+    view.IsUpsideDown = isUpsideDown;
+    return view;
+}
+
 } // namespace
 
 SceneDrawer::SceneDrawer(QuadPass& quads, bool isSoftware)
@@ -50,7 +60,7 @@ void SceneDrawer::GatherLight() {
         _framesOfScene = 0;
     }
     if (++_framesOfScene == 2)
-        _meshes.CompileAhead();
+        _compilesAhead = true;
     _lighting.Air = Atmosphere::Current();
     _lighting.Lamps.clear();
     for (PointLight* light : Roster<PointLight>::All())
@@ -60,13 +70,20 @@ void SceneDrawer::GatherLight() {
 }
 
 void SceneDrawer::Draw(const Camera& camera, glm::ivec2 size, bool isUpsideDown) {
-    const Mat4 flip = Compose(Vec3(0), Quat(1, 0, 0, 0), {1, isUpsideDown ? -1 : 1, 1});
-    View view(flip * camera.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)),
-              camera.GetNode().Position(), camera.GetNode().Forward());
-    view.IsUpsideDown = isUpsideDown;
-    Clear(camera);
-    DrawMeshes(camera, view);
-    DrawQuads(camera, view);
+    const Camera* const stack[] = {&camera};
+    DrawStack(stack, size, isUpsideDown);
+}
+
+void SceneDrawer::DrawScreen(std::span<const Camera* const> cameras, glm::ivec2 size) {
+    // In the states of the screen's frame, not of the textures that offscreen cameras draw into first.
+    if (std::exchange(_compilesAhead, false))
+        _meshes.CompileAhead();
+    for (auto first = cameras.begin(); first != cameras.end();) {
+        const auto end = std::find_if(first + 1, cameras.end(),
+                                      [](const Camera* camera) { return camera->Clear != Camera::Clears::Depth; });
+        DrawStack({first, end}, size, false);
+        first = end;
+    }
 }
 
 void SceneDrawer::UpdateShade() {
@@ -93,7 +110,34 @@ void SceneDrawer::UpdateShade() {
     _shadeLights = std::move(lights);
 }
 
-void SceneDrawer::DrawMeshes(const Camera& camera, const View& view) {
+/// A camera and those after it that clear only the depth, each drawn over those before it. The solid meshes of the
+/// later ones go first, nearer in the depth buffer than anything of the cameras before them, so that nothing they hide
+/// is shaded; what they blend comes after the rest.
+void SceneDrawer::DrawStack(std::span<const Camera* const> stack, glm::ivec2 size, bool isUpsideDown) {
+    std::vector<View> views;
+    for (const Camera* camera : stack)
+        views.push_back(ViewOf(*camera, size, isUpsideDown));
+    const auto nearestDepth = [&](std::size_t i) {
+        return static_cast<float>(stack.size() - 1 - i) * OVERLAY_DEPTH_SHARE;
+    };
+    const auto useDepthOf = [&](std::size_t i) {
+        glDepthRangef(nearestDepth(i), i == 0 ? 1 : nearestDepth(i) + OVERLAY_DEPTH_SHARE);
+    };
+
+    Clear(*stack.front());
+    for (std::size_t i = stack.size() - 1; i > 0; --i) {
+        useDepthOf(i);
+        DrawMeshes(*stack[i], views[i], MeshPass::Parts::Solid);
+    }
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        useDepthOf(i);
+        DrawMeshes(*stack[i], views[i], i == 0 ? MeshPass::Parts::All : MeshPass::Parts::SeeThrough);
+        DrawQuads(*stack[i], views[i], nearestDepth(i));
+    }
+    glDepthRangef(0, 1);
+}
+
+void SceneDrawer::DrawMeshes(const Camera& camera, const View& view, MeshPass::Parts parts) {
     _instances.clear();
     _batch.Clear();
     _batch.SetTexture(&_softDisc);
@@ -103,14 +147,17 @@ void SceneDrawer::DrawMeshes(const Camera& camera, const View& view) {
         const Extent bounds = renderer->Bounds();
         if (view.Sees(bounds))
             renderer->Collect(_instances);
-        if (renderer->Shadow && view.Sees({bounds.Min - SHADOW_REACH, bounds.Max + SHADOW_REACH}))
+        if (parts != MeshPass::Parts::Solid && renderer->Shadow &&
+            view.Sees({bounds.Min - SHADOW_REACH, bounds.Max + SHADOW_REACH}))
             AddActorShadow(_batch, *renderer, _lighting);
     }
-    _meshes.Draw(_instances, view, _lighting, camera.Clear == Camera::Clears::Skybox);
+    _meshes.Draw(_instances, view, _lighting, camera.Clear == Camera::Clears::Skybox, parts);
     _quads.Draw(_batch, view.ViewProjection, Gl::Depth::Test);
 }
 
-void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
+/// What is on top is drawn at the camera's nearest depth: over all of its own and of the cameras before it, and still
+/// under the solid meshes of those after it.
+void SceneDrawer::DrawQuads(const Camera& camera, const View& view, float nearestDepth) {
     std::vector<std::pair<float, SceneQuads*>> seen;
     for (SceneQuads* quads : Roster<SceneQuads>::All())
         if (Sees(camera, *quads))
@@ -123,6 +170,8 @@ void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
             if (quads->IsOnTop() == onTop)
                 quads->Draw(_batch, camera);
         }
-        _quads.Draw(_batch, view.ViewProjection, onTop ? Gl::Depth::Ignore : Gl::Depth::Test);
+        if (onTop)
+            glDepthRangef(nearestDepth, nearestDepth);
+        _quads.Draw(_batch, view.ViewProjection, Gl::Depth::Test);
     }
 }

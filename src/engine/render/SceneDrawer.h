@@ -16,14 +16,18 @@ public:
 
     /// Once a frame, before any camera.
     void GatherLight();
+    /// One camera, into a texture.
     void Draw(const Camera& camera, glm::ivec2 size, bool isUpsideDown);
+    /// The screen's cameras, in their order, each over those before it.
+    void DrawScreen(std::span<const Camera* const> cameras, glm::ivec2 size);
 
     int TakeTriangleCount() { return _meshes.TakeTriangleCount(); }
 
 private:
     void UpdateShade();
-    void DrawMeshes(const Camera& camera, const View& view);
-    void DrawQuads(const Camera& camera, const View& view);
+    void DrawStack(std::span<const Camera* const> stack, glm::ivec2 size, bool isUpsideDown);
+    void DrawMeshes(const Camera& camera, const View& view, MeshPass::Parts parts);
+    void DrawQuads(const Camera& camera, const View& view, float nearestDepth);
 
     QuadPass& _quads;
     MeshPass _meshes;
@@ -33,6 +37,7 @@ private:
     Texture _softDisc;
     std::string _sceneName;
     int _framesOfScene = 0;
+    bool _compilesAhead = false;
 
     std::unique_ptr<Texture> _shade;
     std::vector<ShadeMap::Caster> _shadeCasters;

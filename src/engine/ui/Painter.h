@@ -34,6 +34,10 @@ public:
 
 private:
     Vec3 ToBatch(const Vec2& point) const { return _toBatch * Vec4(point, 0, 1); }
+    bool SkipsClearCells(const Texture& texture, const Area& area, const Area& uv) const;
+    void DrawShownCells(const Texture& texture, const Area& area, const Area& uv, const Color& bottom,
+                        const Color& top);
+    void DrawPiece(const Texture* texture, const Area& area, const Area& uv, const Color& bottom, const Color& top);
 
     QuadBatch& _batch;
     float _resolution;

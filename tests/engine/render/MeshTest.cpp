@@ -113,6 +113,18 @@ TEST(Patches, EachUsesAnUnbrokenRunOfVerticesOfItsOwnAndKeepsEveryTriangle) {
     EXPECT_EQ(corners(wall, 0, wall.Indices.size()), before);
 }
 
+TEST(Patches, LayTheTrianglesNearerTheMiddleOfTheFloorPlanFirst) {
+    Mesh room;
+    for (const float z : {1.5f, 0.0f, -1.5f})
+        room.Append(Wall(1), Compose(Vec3(0, 0, z), Quat(1, 0, 0, 0), Vec3(1)));
+    room.SplitIntoPatches(8);
+    ASSERT_EQ(room.Patches.size(), 1u);
+    std::vector<float> places;
+    for (std::size_t i = 0; i < room.Indices.size(); i += 3)
+        places.push_back(room.Vertices[room.Indices[i]].Position.z);
+    EXPECT_THAT(places, testing::ElementsAre(0, 0, 1.5f, 1.5f, -1.5f, -1.5f));
+}
+
 TEST(Subdivision, LeavesNoLongEdgeAndNoCrack) {
     Mesh wall = Wall(5);
     wall.Subdivide(2);

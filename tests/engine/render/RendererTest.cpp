@@ -63,6 +63,21 @@ TEST_F(RendererTest, CamerasDrawTheirLayersInOrderWhereTheirConversionsSay) {
     EXPECT_EQ(HueAt(seen), 'k') << "but not beyond its scene";
 }
 
+TEST_F(RendererTest, WhatIsOnTopOfTheWorldStaysUnderWhatALaterCameraDraws) {
+    Node& set = Spawn(R"(
+        children:
+          Weapons: {components: {Camera: {Order: 1, Clear: Depth, Layers: Weapons}}}
+          World: {components: {Camera: {Layers: Default, Background: '#0000ff'}}}
+          Crate: {position: [0, -0.5, 4], components: {MeshRenderer: {Model: props/Crate, Material: Red}}}
+          Mark: {position: [0, 0, 3], components: {SceneLabel: {Text: I, FontSize: 2, Tint: '#00ff00', Outline: 0}}}
+          Held: {layer: Weapons, active: false, position: [0, -0.5, 3], scale: 2,
+                 components: {MeshRenderer: {Model: props/Crate, Material: Red}}})");
+    const Vec2 middle(SIZE / 2);
+    EXPECT_EQ(HueAt(middle), 'g');
+    set.Find("Held")->SetActive(true);
+    EXPECT_EQ(HueAt(middle), 'r');
+}
+
 TEST_F(RendererTest, ALampLightsWhatItReachesAndADissolveEatsItAway) {
     Node& set = Spawn(R"(
         components:
@@ -121,6 +136,27 @@ TEST_F(RendererTest, ProgramsBuiltAheadOnASceneSecondFrameLeaveNoMarkOnIt) {
         frames.push_back(Renderer::Capture().Pixels);
     }
     EXPECT_TRUE(frames[0] == frames[1] && frames[1] == frames[2]);
+}
+
+TEST_F(RendererTest, AnOffscreenCameraShowsTheFrameAsItStandsWheneverItsPictureIsShown) {
+    Node& set = Spawn(R"(
+        children:
+          Eye: {components: {Camera: {Layers: Weapons}}}
+          Map: {tag: Map, components: {Camera: {Offscreen: true, Background: '#0000ff'}}}
+          Crate: {position: [0, 0, 3], components: {MeshRenderer: {Model: props/Crate, Material: Red}}}
+          Screen: {components: {Canvas: }, children: {View: {components: {CameraView: {CameraTag: Map}}}}})");
+    Node& crate = *set.Find("Crate");
+    Node& view = *set.Find("Screen/View");
+    const Vec2 middle(SIZE / 2);
+    EXPECT_EQ(HueAt(middle), 'r');
+    crate.SetPosition({50, 0, 3});
+    EXPECT_EQ(HueAt(middle), 'b') << "a picture drawn ahead of the frame is of this frame";
+
+    view.SetActive(false);
+    EXPECT_EQ(HueAt(middle), 'k');
+    crate.SetPosition({0, 0, 3});
+    view.SetActive(true);
+    EXPECT_EQ(HueAt(middle), 'r') << "not the one drawn ahead while nobody looked";
 }
 
 TEST_F(RendererTest, TheOverlayIsClippedInScreenPixelsAtAnyResolution) {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr float BURIED_DEPTH = 0.004f;
 constexpr float JOINT_KINK = 0.07f;
+/// How much worse than the best order for the vertex cache the triangles may fall, to be drawn outer ones first: a
+/// body's near side then hides its far side before the far side is shaded.
+constexpr float OVERDRAW_ALLOWANCE = 1.05f;
 
 /// Where the simplifier sees a vertex: detailed pieces are larger, and joints are kinked so that they keep their rings.
 glm::vec3 Exaggerated(const Vertex& vertex, float detail) {
@@ -58,6 +61,8 @@ void DropBuried(Shell& shell, const std::vector<Field>& fields, const std::vecto
 void DropUnusedVertices(Shell& shell) {
     std::vector<std::uint32_t>& indices = shell.Mesh.Indices;
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), shell.Mesh.Vertices.size());
+    meshopt_optimizeOverdraw(indices.data(), indices.data(), indices.size(), &shell.Mesh.Vertices[0].Position.x,
+                             shell.Mesh.Vertices.size(), sizeof(Vertex), OVERDRAW_ALLOWANCE);
     std::vector<int> renamed(shell.Mesh.Vertices.size(), -1);
     Shell used;
     for (const std::uint32_t index : indices) {

@@ -32,7 +32,7 @@ GpuTexture::Quality& GpuTexture::CurrentQuality() {
 }
 
 void GpuTexture::Upload(const Texture& texture) {
-    const std::vector<Bitmap> levels = texture.TakeChanges();
+    const auto [levels, top] = texture.TakeChanges(_levels == 0);
     if (levels.empty())
         return;
     if (_levels == 0) {
@@ -43,9 +43,11 @@ void GpuTexture::Upload(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         ApplyQuality();
     }
-    for (int level = 0; const Bitmap& bitmap : levels)
-        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.Pixels.data());
+    for (int level = 0; const Bitmap& bitmap : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, level == 0 ? top : 0, bitmap.Width, bitmap.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+        ++level;
+    }
 }
 
 void GpuTexture::ApplyQuality() {

@@ -20,6 +20,9 @@ constexpr std::size_t MAX_LAMPS = 10;
 /// its lamps. In a loop, a software driver fetches the lamp for each vertex on its own, and that cost more than the
 /// light itself.
 constexpr std::array<int, 2> LAMP_SLOTS{4, MAX_LAMPS};
+/// Metres further off that a solid patch counts for each metre across: what stands in a room hides its floor and walls,
+/// never the other way round, so large patches come later than their nearest point would have them.
+constexpr float SIZE_DELAY = 0.5f;
 constexpr float HIGHEST_FLOOR = 0.3f;
 constexpr float FAINTEST_LAMP = 0.004f;
 constexpr int TRIANGLES_PER_FLUSH = 5000;
@@ -39,8 +42,8 @@ MeshPass::MeshPass(bool flushesOften)
     : _flushesOften(flushesOften), _plain(Material::Plain()), _white(Uniform(glm::u8vec4(255))),
       _flat(Uniform({128, 128, 255, 255})) {}
 
-void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting,
-                    bool drawsSky) {
+void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky,
+                    Parts parts) {
     _view = &view;
     _lighting = &lighting;
     _trianglesAtFlush = _triangles;
@@ -49,6 +52,10 @@ void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, c
     GpuTexture::Bind(*lighting.Shade, SHADE_UNIT);
     GpuTexture::Bind(*_plain->NormalMap, GRAIN_UNIT);
     Gather(instances);
+    if (parts == Parts::SeeThrough)
+        _solid.clear();
+    if (parts == Parts::Solid)
+        _seeThrough.clear();
     if (_compilesAhead && !(_solid.empty() && _seeThrough.empty())) {
         _compilesAhead = false;
         DrawOutOfSight(_solid.empty() ? _seeThrough.front() : _solid.front());
@@ -57,7 +64,7 @@ void MeshPass::Draw(std::span<const MeshInstance> instances, const View& view, c
     Gl::SetState(Gl::Depth::TestAndWrite, false);
     for (const Item& item : _solid)
         DrawItem(item);
-    if (drawsSky)
+    if (drawsSky && parts != Parts::SeeThrough)
         DrawSky();
     Gl::SetState(Gl::Depth::Test, true);
     for (const Item& item : _seeThrough)
@@ -70,15 +77,17 @@ void MeshPass::Gather(std::span<const MeshInstance> instances) {
     for (const MeshInstance& instance : instances) {
         for (const Mesh::Patch& patch : instance.Shape->Patches) {
             const Extent bounds = patch.Bounds.Transformed(instance.ToWorld);
-            if (_view->Sees(bounds))
-                (instance.Surface->IsSeeThrough() ? _seeThrough : _solid)
-                    .push_back({&instance, &patch, bounds, glm::distance(bounds.Center(), _view->Eye)});
+            if (!_view->Sees(bounds))
+                continue;
+            if (instance.Surface->IsSeeThrough())
+                _seeThrough.push_back({&instance, &patch, bounds, glm::distance(bounds.Center(), _view->Eye)});
+            else
+                _solid.push_back({&instance, &patch, bounds,
+                                  bounds.DistanceTo(_view->Eye) + SIZE_DELAY * glm::length(bounds.Size())});
         }
     }
-    // What stands in a room hides its floor and walls, never the other way round, so large patches come later.
-    std::ranges::stable_sort(_solid, {},
-                             [](const Item& item) { return item.Distance + 0.5f * glm::length(item.Bounds.Size()); });
-    std::ranges::stable_sort(_seeThrough, std::greater(), &Item::Distance);
+    std::ranges::stable_sort(_solid, {}, &Item::Order);
+    std::ranges::stable_sort(_seeThrough, std::greater(), &Item::Order);
 }
 
 /// Each program in the solid and the see-through states, with the item shrunk to a point behind the eye.

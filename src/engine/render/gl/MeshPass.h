@@ -16,7 +16,11 @@ public:
     /// A software driver works on one stretch of triangles while it is handed the next, if it is told where they end.
     explicit MeshPass(bool flushesOften);
 
-    void Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky);
+    /// Which of the meshes a Draw takes; the sky goes with the solid ones.
+    enum class Parts { All, Solid, SeeThrough };
+
+    void Draw(std::span<const MeshInstance> instances, const View& view, const Lighting& lighting, bool drawsSky,
+              Parts parts = Parts::All);
 
     /// Has the next Draw build every program and try each once, out of sight, in the states it is drawn in. A software
     /// driver compiles a program for each state the first time it meets it, which would otherwise stall a frame of
@@ -31,7 +35,7 @@ private:
         const MeshInstance* Instance = nullptr;
         const Mesh::Patch* Patch = nullptr;
         Extent Bounds;
-        float Distance = 0;
+        float Order = 0; ///< The solid ones are drawn from the lowest, the see-through ones from the highest.
     };
 
     enum class Variant { Unlit, Lit, Floor, Discarding };
