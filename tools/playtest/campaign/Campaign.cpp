@@ -185,10 +185,12 @@ private:
             const bool isReachable =
                 PathGrid::Current && PathGrid::Current->FindPath(hero.GetNode().Position(), at).IsComplete;
             _doing =
-                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}", foe->GetNode().Name(),
-                            foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
+                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}; its blow {} against "
+                            "the hero's defence {} and health {}, {} alive in the room",
+                            foe->GetNode().Name(), foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
                             isReachable ? "reachable" : "out of reach", foe->IsPlayerVisible() ? ", sees the hero" : "",
-                            foe->IsInPatrolMode() ? ", patrolling" : "");
+                            foe->IsInPatrolMode() ? ", patrolling" : "", foe->Damage(), record.Defense(),
+                            record.MaxHealth(), LivingEnemies(*dungeon.CurrentRoom()));
             // A lock turns the hero to the enemy by itself, a rat at his feet too; but it also keeps him from
             // turning, so it is let go while something stands between them, and the bot walks round.
             const bool isInLine = IsInLine(hero, at);
