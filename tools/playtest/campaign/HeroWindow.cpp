@@ -99,6 +99,18 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
     if (isNowOnly && item.RequiredLevel > hero.BaseData->Level)
         return false;
+    // Gear that asks for more of an attribute than he has will not go on, and never will if it is one that he does
+    // not raise: kept in the bag, it would only stand in the way of what the smith could make for that slot.
+    const CharacterDTO& base = *hero.BaseData;
+    const std::string main = MainAttribute();
+    const auto isShort = [&](int required, int held, bool isRaised) {
+        return required > held && (isNowOnly || !isRaised);
+    };
+    if (isShort(item.RequiredStrength, base.Strength, main == "Strength") ||
+        isShort(item.RequiredAgility, base.Agility, main == "Agility") ||
+        isShort(item.RequiredIntelligence, base.Intelligence, main == "Intelligence") ||
+        isShort(item.RequiredVitality, base.Vitality, true))
+        return false;
     using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
     auto worn = hero.WornItem(slot);
