@@ -146,6 +146,8 @@ public:
     int HealthPotionsFound = 0;
     /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
     double BossSeconds = -1;
+    /// The health potions drunk from then to its fall.
+    int BossPotions = 0;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -175,8 +177,10 @@ private:
             Kills += _lastLiving - living;
         _lastLiving = living;
         bool isMovingOn = isNewRoom || hasKilled;
-        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead))
+        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead)) {
             BossSeconds = Time::Now() - _bossSince;
+            BossPotions = HealthPotionsDrunk - _potionsBeforeBoss;
+        }
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
         if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
@@ -201,6 +205,7 @@ private:
             if (foe->IsBoss && !_boss) {
                 _boss = *foe;
                 _bossSince = Time::Now();
+                _potionsBeforeBoss = HealthPotionsDrunk;
             }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
@@ -507,6 +512,7 @@ private:
     const EnemyAI* _foe = nullptr;
     Ref<EnemyAI> _boss;
     double _bossSince = -1;
+    int _potionsBeforeBoss = 0;
     int _foeHealth = 0;
     double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     bool _wasFoeLoosing = false;
@@ -724,7 +730,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
             if (bot.BossSeconds >= 0)
-                fmt::print("  the boss fell in {:.0f} s\n", bot.BossSeconds);
+                fmt::print("  the boss fell in {:.0f} s, for {} health potions\n", bot.BossSeconds, bot.BossPotions);
             if (!isThrough)
                 fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {
