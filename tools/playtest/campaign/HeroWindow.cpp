@@ -100,11 +100,12 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     if (isNowOnly && item.RequiredLevel > hero.BaseData->Level)
         return false;
     // Gear that asks for more of an attribute than he has will not go on, and never will if it is one that he does
-    // not raise: kept in the bag, it would only stand in the way of what the smith could make for that slot.
+    // not raise: kept in the bag, it would only stand in the way of what the smith could make for that slot. Points
+    // not yet spent go to those that he raises.
     const CharacterDTO& base = *hero.BaseData;
     const std::string main = MainAttribute();
     const auto isShort = [&](int required, int held, bool isRaised) {
-        return required > held && (isNowOnly || !isRaised);
+        return isRaised ? isNowOnly && required > held + base.AvailablePoints : required > held;
     };
     if (isShort(item.RequiredStrength, base.Strength, main == "Strength") ||
         isShort(item.RequiredAgility, base.Agility, main == "Agility") ||
