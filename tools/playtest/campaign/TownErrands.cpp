@@ -315,10 +315,12 @@ bool IsOnHard() {
     return GameGlobalData::CurrentCharacter.BaseData->UnlockedArea > AdventureProgressManager::AreaCount / 2;
 }
 
-/// Whether the bench, as last seen, has a recipe that beats what the hero wears and has in his bag.
-bool HasWorkAtTheBench() {
-    return std::ranges::any_of(GameGlobalData::ItemsCraftable, [](const auto& preview) {
-        return IsBetter(*preview) && !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID)));
+/// Whether the bench, as last seen, has a recipe that beats what the hero wears and has in his bag; with `isPaid`, one
+/// that the account pays for now.
+bool HasWorkAtTheBench(bool isPaid = false) {
+    return std::ranges::any_of(GameGlobalData::ItemsCraftable, [isPaid](const auto& preview) {
+        return IsBetter(*preview) && !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID))) &&
+               (!isPaid || GameGlobalData::CanCraft(preview->ItemTemplateID));
     });
 }
 
@@ -372,6 +374,9 @@ bool HasErrandsInTown() {
     const auto& hero = GameGlobalData::CurrentCharacter;
     if (hero.IsBagFull() ||
         (Held(ResourceDictionary::HealthPotion) < FEW_POTIONS && CanBrew(ResourceDictionary::HealthPotion)))
+        return true;
+    // On Hard the bench makes the gear, so the hero goes as soon as he has saved up for a piece.
+    if (IsOnHard() && HasWorkAtTheBench(true))
         return true;
     const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
     return stock && std::ranges::any_of(*stock, [](const auto& item) {

@@ -26,8 +26,9 @@ struct Errands {
 /// what he wears while the account allows. Ends on the start screen with the hero chosen again.
 void VisitTown(Driver& driver, Errands& errands);
 
-/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, or
-/// the merchant's stock, as last seen, holds something better that he can pay for.
+/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, the
+/// merchant's stock, as last seen, holds something better that he can pay for, or, on Hard, the bench has such a
+/// recipe.
 bool HasErrandsInTown();
 
 } // namespace playtest
