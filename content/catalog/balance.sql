@@ -17,7 +17,7 @@ INSERT INTO Anchor VALUES
     (25, 1300, 5.8, 1100,  880, 210,  25000),
     (30, 1650, 6.4, 1300, 1180, 235,  37000),
     (40, 2400, 7.6, 1680, 1510, 300,  62000),
-    (50, 3200, 8.8, 2050, 1900, 370,  95000);
+    (50, 3200, 8.8, 2050, 1800, 370,  95000);
 
 -- Health and Bite are factors on the curves; Gold, Gems and Materials are multiplied by the area when they drop.
 CREATE TEMP TABLE Rank (ID, Name, MaxSpawn, Health, Bite, LootChance, Gold, GemChance, Gems, Materials, PotionChance);
