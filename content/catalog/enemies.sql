@@ -74,6 +74,6 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 -- Hard's bosses take a share of the health that the curve gives them. One that heals mends a tenth of its health at a
 -- cast, however strong the hero, so on Hard's long health bars the healers take the largest cut.
 CREATE TEMP TABLE HardBoss (Object, Share);
-INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.6), ('Archivist', 0.6), ('Broodmother', 0.7), ('AshenKing', 0.5);
+INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.75), ('Archivist', 0.6), ('Broodmother', 0.7), ('AshenKing', 0.6);
 UPDATE Enemy SET Health = round(Health * (SELECT Share FROM HardBoss WHERE Object || 'Hard' = Enemy.EnemyObject))
 WHERE Area > 5 AND EnemyObject IN (SELECT Object || 'Hard' FROM HardBoss);
