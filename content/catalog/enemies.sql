@@ -71,9 +71,10 @@ UNION ALL SELECT 102, ID, PotionChance * 0.6, iif(ID = 5, 2, 1) FROM Rank
 UNION ALL SELECT 7, ID, GemChance / 2, 1 FROM Rank
 UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON ResourceTypeID = 3;
 
--- Hard's bosses take a share of the health that the curve gives them. One that heals mends a tenth of its health at a
--- cast, however strong the hero, so on Hard's long health bars the healers take the largest cut.
+-- Hard's bosses take a share of the health that the curve gives them, so that a hero who keeps his gear up at the bench
+-- fells each in half a minute to a minute. One that heals mends a tenth of its health at a cast, however strong the
+-- hero, so a healer's bar is kept short enough for the weaker heroes to outpace its mending.
 CREATE TEMP TABLE HardBoss (Object, Share);
-INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.75), ('Archivist', 0.6), ('Broodmother', 0.7), ('AshenKing', 0.6);
+INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.75), ('Archivist', 0.7), ('Broodmother', 0.7), ('AshenKing', 0.6);
 UPDATE Enemy SET Health = round(Health * (SELECT Share FROM HardBoss WHERE Object || 'Hard' = Enemy.EnemyObject))
 WHERE Area > 5 AND EnemyObject IN (SELECT Object || 'Hard' FROM HardBoss);
