@@ -145,6 +145,21 @@ void SpendPoints(Driver& driver) {
     Tap(driver, "Close");
 }
 
+/// On the items page: the game puts a ring on the second finger while the first is taken, so a ring that is to take
+/// the place of a weaker first one waits for that one to come off.
+void TakeOffWeakerFirstRing(Driver& driver) {
+    using enum GameGlobals::EquipmentSlotDictionary;
+    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
+    const auto first = hero.WornItem(Ring1);
+    const auto second = hero.WornItem(Ring2);
+    if (!first || !second || first->ItemLevel >= second->ItemLevel)
+        return;
+    Tap(driver, "Worn/Ring1");
+    Fingers::TapIfShown(driver, "Remove");
+    if (!Scene::FindAll<UIItemDetailsPopup>().empty())
+        Tap(driver, "ItemDetailsPopup/Frame/Close");
+}
+
 void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
     const auto isWorthALook = [&](const std::shared_ptr<ItemDTO>& item) {
         return !refused.contains(item->ID) && IsBetter(*item);
@@ -164,6 +179,8 @@ void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
             break;
         const std::shared_ptr<ItemDTO> item = *next;
         tried.insert(item->ID);
+        if (GameGlobals::GetItemSlot(item->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Ring1)
+            TakeOffWeakerFirstRing(driver);
         if (!Fingers::TapItem(driver, "Bag", item))
             continue;
         Fingers::TapIfShown(driver, "Equip");
