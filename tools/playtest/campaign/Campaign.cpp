@@ -5,6 +5,7 @@
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/Projectile.h"
 #include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -229,7 +230,8 @@ private:
             const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
             // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
             // own; once it has struck, the hero strikes back. Hurt and falling back, a fighter keeps it up.
-            const bool isGuarding = distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack);
+            const bool isGuarding = (distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack)) ||
+                                    (distance > STRIKING_DISTANCE && IsBoltComing(hero));
             if (isGuarding && !hero.IsAttacking() && !isShooting)
                 keys.insert("Left Shift");
             else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
@@ -370,6 +372,27 @@ private:
     void PassOver(const LootContainer& loot) {
         _passedOver.insert(&loot);
         _lootSeconds = 0;
+    }
+
+    /// On Hard, a bolt that is about to strike the hero, as seen from one look to the next: a homing one cannot be
+    /// stepped from, and two of them carry a caster's whole blow each, so on his way to the caster he meets them with
+    /// his guard. The hero's own arrows and spells fly away from him.
+    bool IsBoltComing(const Player& hero) {
+        constexpr float BRACING_DISTANCE = 6;
+        std::map<const Projectile*, float> distances;
+        bool isComing = false;
+        for (const Projectile* bolt : Scene::FindAll<Projectile>()) {
+            if (!bolt->GetNode().IsActive())
+                continue;
+            const float distance = glm::distance(Flat(bolt->GetNode().Position()), Flat(hero.GetNode().Position()));
+            const auto before = _boltDistances.find(bolt);
+            isComing = isComing ||
+                       (distance < BRACING_DISTANCE && before != _boltDistances.end() && distance < before->second);
+            distances[bolt] = distance;
+        }
+        _boltDistances = std::move(distances);
+        return isComing && hero.CanBlock() &&
+               AdventureProgressManager::CurrentArea > AdventureProgressManager::AreaCount / 2;
     }
 
     /// A bolt flies straight at where the hero stood when it was loosed, so a step to the side, each time to the
@@ -516,6 +539,7 @@ private:
     int _foeHealth = 0;
     double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     bool _wasFoeLoosing = false;
+    std::map<const Projectile*, float> _boltDistances; // How far each bolt in flight was at the last look.
     bool _dodgesLeft = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
