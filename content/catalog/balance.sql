@@ -4,7 +4,8 @@
 -- Weapon:    base damage of a one-handed weapon of that level
 -- Attribute: what it adds for each point of its attribute
 -- Suit:      defence of five pieces of medium armour
--- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind
+-- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind; on Hard, behind the
+--            bench's last tier, of level 44, the best armour there is
 -- Bite:      what an enemy's blow does beyond Guard (defence is subtracted, so this is what hurts)
 -- Health:    of a medium enemy
 CREATE TEMP TABLE Anchor (Level, Weapon, Attribute, Suit, Guard, Bite, Health);
