@@ -44,6 +44,9 @@ using Steering::DegreesTo;
 using Steering::Steer;
 using World::Directions;
 
+/// The first area of the game's second round, where the enemies are harder.
+constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
+
 /// How often the bot looks and decides, in frames.
 constexpr int THINKING_FRAMES = 6;
 constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
@@ -391,8 +394,7 @@ private:
             distances[bolt] = distance;
         }
         _boltDistances = std::move(distances);
-        return isComing && hero.CanBlock() &&
-               AdventureProgressManager::CurrentArea > AdventureProgressManager::AreaCount / 2;
+        return isComing && hero.CanBlock() && AdventureProgressManager::CurrentArea >= FIRST_HARD_AREA;
     }
 
     /// A bolt flies straight at where the hero stood when it was loosed, so a step to the side, each time to the
@@ -586,9 +588,6 @@ void PrintLine(int area, int level, std::string_view outcome, double seconds, co
                GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
                tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
-
-/// The first area of the game's second round, where the enemies are harder.
-constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
 
 /// From the start screen, with the hero chosen, into a level of an area through the pickers.
 void EnterLevel(Driver& driver, int area, int level) {
