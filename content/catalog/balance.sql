@@ -4,7 +4,8 @@
 -- Weapon:    base damage of a one-handed weapon of that level
 -- Attribute: what it adds for each point of its attribute
 -- Suit:      defence of five pieces of medium armour
--- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind
+-- Guard:     the defence that enemies expect of a hero, whose gear lags a few levels behind; on Hard, behind the
+--            bench's last tier, of level 44, the best armour there is
 -- Bite:      what an enemy's blow does beyond Guard (defence is subtracted, so this is what hurts)
 -- Health:    of a medium enemy
 -- A hero who takes the shortest way through each level has about 1.4 times it, so Normal's gear asks that much (below)
@@ -21,7 +22,7 @@ INSERT INTO Anchor VALUES
     (26, 1370, 5.92, 1140, 940, 215,  27400),
     (30, 1650, 6.4, 1300, 1180, 235,  37000),
     (40, 2400, 7.6, 1680, 1510, 300,  62000),
-    (50, 3200, 8.8, 2050, 1900, 370,  95000);
+    (50, 3200, 8.8, 2050, 1800, 370,  95000);
 
 -- Health and Bite are factors on the curves; Gold, Gems and Materials are multiplied by the area when they drop.
 CREATE TEMP TABLE Rank (ID, Name, MaxSpawn, Health, Bite, LootChance, Gold, GemChance, Gems, Materials, PotionChance);

@@ -86,9 +86,10 @@ UPDATE Enemy SET
               WHERE Object = EnemyObject)
 WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
 
--- Hard's bosses take a share of the health that the curve gives them. One that heals mends a tenth of its health at a
--- cast, however strong the hero, so on Hard's long health bars the healers take the largest cut.
+-- Hard's bosses take a share of the health that the curve gives them, so that a hero who keeps his gear up at the bench
+-- fells each in half a minute to a minute. One that heals mends a tenth of its health at a cast, however strong the
+-- hero, so a healer's bar is kept short enough for the weaker heroes to outpace its mending.
 CREATE TEMP TABLE HardBoss (Object, Share);
-INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.6), ('Archivist', 0.6), ('Broodmother', 0.7), ('AshenKing', 0.5);
+INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.75), ('Archivist', 0.7), ('Broodmother', 0.7), ('AshenKing', 0.6);
 UPDATE Enemy SET Health = round(Health * (SELECT Share FROM HardBoss WHERE Object || 'Hard' = Enemy.EnemyObject))
 WHERE Area > 5 AND EnemyObject IN (SELECT Object || 'Hard' FROM HardBoss);

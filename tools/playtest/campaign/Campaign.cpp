@@ -4,6 +4,7 @@
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
+#include "combat/skills/Projectile.h"
 #include "combat/skills/TargetableObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -42,6 +43,9 @@ namespace {
 using Steering::DegreesTo;
 using Steering::Steer;
 using World::Directions;
+
+/// The first area of the game's second round, where the enemies are harder.
+constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
 
 /// How often the bot looks and decides, in frames.
 constexpr int THINKING_FRAMES = 6;
@@ -146,6 +150,8 @@ public:
     int HealthPotionsFound = 0;
     /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
     double BossSeconds = -1;
+    /// The health potions drunk from then to its fall.
+    int BossPotions = 0;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -175,8 +181,10 @@ private:
             Kills += _lastLiving - living;
         _lastLiving = living;
         bool isMovingOn = isNewRoom || hasKilled;
-        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead))
+        if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead)) {
             BossSeconds = Time::Now() - _bossSince;
+            BossPotions = HealthPotionsDrunk - _potionsBeforeBoss;
+        }
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
         if (EnemyAI* foe = locked && !locked->IsDead ? locked : NearestFoe(*dungeon.CurrentRoom(), hero)) {
@@ -185,10 +193,12 @@ private:
             const bool isReachable =
                 PathGrid::Current && PathGrid::Current->FindPath(hero.GetNode().Position(), at).IsComplete;
             _doing =
-                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}", foe->GetNode().Name(),
-                            foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
+                fmt::format("fighting {} of {} health, {:.1f} m away, {:.1f} m higher, {}{}{}; its blow {} against "
+                            "the hero's defence {} and health {}, {} alive in the room",
+                            foe->GetNode().Name(), foe->CurrentHealth(), distance, at.y - hero.GetNode().Position().y,
                             isReachable ? "reachable" : "out of reach", foe->IsPlayerVisible() ? ", sees the hero" : "",
-                            foe->IsInPatrolMode() ? ", patrolling" : "");
+                            foe->IsInPatrolMode() ? ", patrolling" : "", foe->Damage(), record.Defense(),
+                            record.MaxHealth(), LivingEnemies(*dungeon.CurrentRoom()));
             // A lock turns the hero to the enemy by itself, a rat at his feet too; but it also keeps him from
             // turning, so it is let go while something stands between them, and the bot walks round.
             const bool isInLine = IsInLine(hero, at);
@@ -199,6 +209,7 @@ private:
             if (foe->IsBoss && !_boss) {
                 _boss = *foe;
                 _bossSince = Time::Now();
+                _potionsBeforeBoss = HealthPotionsDrunk;
             }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
@@ -222,7 +233,8 @@ private:
             const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
             // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
             // own; once it has struck, the hero strikes back. Hurt and falling back, a fighter keeps it up.
-            const bool isGuarding = distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack);
+            const bool isGuarding = (distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack)) ||
+                                    (distance > STRIKING_DISTANCE && IsBoltComing(hero));
             if (isGuarding && !hero.IsAttacking() && !isShooting)
                 keys.insert("Left Shift");
             else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
@@ -365,6 +377,26 @@ private:
         _lootSeconds = 0;
     }
 
+    /// On Hard, a bolt that is about to strike the hero, as seen from one look to the next: a homing one cannot be
+    /// stepped from, and two of them carry a caster's whole blow each, so on his way to the caster he meets them with
+    /// his guard. The hero's own arrows and spells fly away from him.
+    bool IsBoltComing(const Player& hero) {
+        constexpr float BRACING_DISTANCE = 6;
+        std::map<const Projectile*, float> distances;
+        bool isComing = false;
+        for (const Projectile* bolt : Scene::FindAll<Projectile>()) {
+            if (!bolt->GetNode().IsActive())
+                continue;
+            const float distance = glm::distance(Flat(bolt->GetNode().Position()), Flat(hero.GetNode().Position()));
+            const auto before = _boltDistances.find(bolt);
+            isComing = isComing ||
+                       (distance < BRACING_DISTANCE && before != _boltDistances.end() && distance < before->second);
+            distances[bolt] = distance;
+        }
+        _boltDistances = std::move(distances);
+        return isComing && hero.CanBlock() && AdventureProgressManager::CurrentArea >= FIRST_HARD_AREA;
+    }
+
     /// A bolt flies straight at where the hero stood when it was loosed, so a step to the side, each time to the
     /// other side, lets it pass.
     void DodgeBolts(const EnemyAI& foe, std::set<std::string>& keys) {
@@ -498,9 +530,11 @@ private:
     const EnemyAI* _foe = nullptr;
     Ref<EnemyAI> _boss;
     double _bossSince = -1;
+    int _potionsBeforeBoss = 0;
     int _foeHealth = 0;
     double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     bool _wasFoeLoosing = false;
+    std::map<const Projectile*, float> _boltDistances; // How far each bolt in flight was at the last look.
     bool _dodgesLeft = false;
     Vec3 _walkStart{0};
     int _walkThinks = 0;
@@ -547,9 +581,6 @@ void PrintLine(int area, int level, std::string_view outcome, double seconds, co
                GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::Gold),
                tally.Kills > 0 ? tally.FightingSeconds / tally.Kills : 0.0, tally.Looted);
 }
-
-/// The first area of the game's second round, where the enemies are harder.
-constexpr int FIRST_HARD_AREA = AdventureProgressManager::AreaCount / 2 + 1;
 
 /// From the start screen, with the hero chosen, into a level of an area through the pickers.
 void EnterLevel(Driver& driver, int area, int level) {
@@ -715,7 +746,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
             if (bot.BossSeconds >= 0)
-                fmt::print("  the boss fell in {:.0f} s\n", bot.BossSeconds);
+                fmt::print("  the boss fell in {:.0f} s, for {} health potions\n", bot.BossSeconds, bot.BossPotions);
             if (!isThrough)
                 fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {

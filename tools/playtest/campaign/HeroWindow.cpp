@@ -99,6 +99,19 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
     if (isNowOnly && item.RequiredLevel > hero.BaseData->Level)
         return false;
+    // Gear that asks for more of an attribute than he has will not go on, and never will if it is one that he does
+    // not raise: kept in the bag, it would only stand in the way of what the smith could make for that slot. Points
+    // not yet spent go to those that he raises.
+    const CharacterDTO& base = *hero.BaseData;
+    const std::string main = MainAttribute();
+    const auto isShort = [&](int required, int held, bool isRaised) {
+        return isRaised ? isNowOnly && required > held + base.AvailablePoints : required > held;
+    };
+    if (isShort(item.RequiredStrength, base.Strength, main == "Strength") ||
+        isShort(item.RequiredAgility, base.Agility, main == "Agility") ||
+        isShort(item.RequiredIntelligence, base.Intelligence, main == "Intelligence") ||
+        isShort(item.RequiredVitality, base.Vitality, true))
+        return false;
     using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
     auto worn = hero.WornItem(slot);
@@ -132,6 +145,21 @@ void SpendPoints(Driver& driver) {
     Tap(driver, "Close");
 }
 
+/// On the items page: the game puts a ring on the second finger while the first is taken, so a ring that is to take
+/// the place of a weaker first one waits for that one to come off.
+void TakeOffWeakerFirstRing(Driver& driver) {
+    using enum GameGlobals::EquipmentSlotDictionary;
+    const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
+    const auto first = hero.WornItem(Ring1);
+    const auto second = hero.WornItem(Ring2);
+    if (!first || !second || first->ItemLevel >= second->ItemLevel)
+        return;
+    Tap(driver, "Worn/Ring1");
+    Fingers::TapIfShown(driver, "Remove");
+    if (!Scene::FindAll<UIItemDetailsPopup>().empty())
+        Tap(driver, "ItemDetailsPopup/Frame/Close");
+}
+
 void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
     const auto isWorthALook = [&](const std::shared_ptr<ItemDTO>& item) {
         return !refused.contains(item->ID) && IsBetter(*item);
@@ -151,6 +179,8 @@ void EquipBetterItems(Driver& driver, std::set<std::string>& refused) {
             break;
         const std::shared_ptr<ItemDTO> item = *next;
         tried.insert(item->ID);
+        if (GameGlobals::GetItemSlot(item->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Ring1)
+            TakeOffWeakerFirstRing(driver);
         if (!Fingers::TapItem(driver, "Bag", item))
             continue;
         Fingers::TapIfShown(driver, "Equip");

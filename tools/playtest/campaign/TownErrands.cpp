@@ -8,6 +8,7 @@
 #include "playtest/campaign/HeroWindow.h"
 #include "props/Interactable.h"
 #include "services/SceneFlow.h"
+#include "state/AdventureProgressManager.h"
 #include "state/GameGlobalData.h"
 #include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/grid/UIItemsGridBase.h"
@@ -308,14 +309,35 @@ void Brew(Driver& driver, Errands& errands, int potionsWanted) {
     Tap(driver, "AlchemyWindow/Frame/Close");
 }
 
+/// Whether the hero has got as far as the game's second round.
+bool IsOnHard() {
+    return GameGlobalData::CurrentCharacter.BaseData->UnlockedArea > AdventureProgressManager::AreaCount / 2;
+}
+
+/// Whether the bench, as last seen, has a recipe that beats what the hero wears and has in his bag; with `isPaid`, one
+/// that the account pays for now.
+bool HasWorkAtTheBench(bool isPaid = false) {
+    return std::ranges::any_of(GameGlobalData::ItemsCraftable, [isPaid](const auto& preview) {
+        return IsBetter(*preview) && !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID))) &&
+               (!isPaid || GameGlobalData::CanCraft(preview->ItemTemplateID));
+    });
+}
+
 /// In the hero window, what the hero wears is enchanted, the weapon first, a few levels a visit, while the account
-/// pays for it and keeps the potions' gold.
+/// pays for it and keeps the potions' gold. On Hard a level adds next to nothing to gear of that strength, a single
+/// point to armour, and costs as much as a good part of a new piece from the bench: there the hero saves up for the
+/// bench, and enchants only his weapon, once the bench has nothing better for him.
 void Enchant(Driver& driver, Errands& errands) {
     constexpr int MOST_LEVELS_A_VISIT = 5;
     using enum GameGlobals::EquipmentSlotDictionary;
-    const std::vector<std::pair<GameGlobals::EquipmentSlotDictionary, std::string>> slots{
+    std::vector<std::pair<GameGlobals::EquipmentSlotDictionary, std::string>> slots{
         {Weapon, "Weapon"}, {Armor, "Armor"},   {Offhand, "Offhand"}, {Helmet, "Helmet"},
         {Pants, "Pants"},   {Gloves, "Gloves"}, {Boots, "Boots"}};
+    if (IsOnHard()) {
+        if (HasWorkAtTheBench())
+            return;
+        slots.resize(1);
+    }
     driver.Press("I");
     Fingers::Settle(driver);
     Tap(driver, "Tabs/Items");
@@ -351,6 +373,9 @@ bool HasErrandsInTown() {
     const auto& hero = GameGlobalData::CurrentCharacter;
     if (hero.IsBagFull() ||
         (Held(ResourceDictionary::HealthPotion) < FEW_POTIONS && CanBrew(ResourceDictionary::HealthPotion)))
+        return true;
+    // On Hard the bench makes the gear, so the hero goes as soon as he has saved up for a piece.
+    if (IsOnHard() && HasWorkAtTheBench(true))
         return true;
     const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
     return stock && std::ranges::any_of(*stock, [](const auto& item) {

@@ -32,8 +32,9 @@ inline constexpr int ARENA_POTIONS_WANTED = 90;
 /// chosen again.
 void VisitTown(Driver& driver, Errands& errands, int potionsWanted = POTIONS_WANTED);
 
-/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, or
-/// the merchant's stock, as last seen, holds something better that he can pay for.
+/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, the
+/// merchant's stock, as last seen, holds something better that he can pay for, or, on Hard, the bench has such a
+/// recipe.
 bool HasErrandsInTown();
 
 } // namespace playtest
