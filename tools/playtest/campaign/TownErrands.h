@@ -26,8 +26,9 @@ struct Errands {
 /// what he wears while the account allows. Ends on the start screen with the hero chosen again.
 void VisitTown(Driver& driver, Errands& errands);
 
-/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, or
-/// the merchant's stock, as last seen, holds something better that he can pay for.
+/// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, the
+/// smith's recipes as last seen hold a better weapon for now or his next level, or other gear that beats his and that
+/// he can pay for, or the merchant's stock, as last seen, holds something better that he can pay for.
 bool HasErrandsInTown();
 
 } // namespace playtest
