@@ -288,11 +288,14 @@ void Craft(Driver& driver, Errands& errands) {
                 wanted.insert(wanted.begin(), preview);
         }
     }
-    // A better weapon before all: it gains the most, and nothing else must use up what it takes.
-    std::ranges::stable_partition(wanted, [](const auto& preview) {
-        return GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
-               (IsBetter(*preview) || IsNextLevels(*preview));
-    });
+    // A better weapon before all, the strongest first: it gains the most, and nothing else must use up what it takes.
+    const auto weaponDamage = [](const auto& preview) {
+        const bool isBetterWeapon =
+            GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
+            (IsBetter(*preview) || IsNextLevels(*preview));
+        return isBetterWeapon ? GameGlobalData::CurrentCharacter.CalculateItemDamage(*preview) : -1;
+    };
+    std::ranges::stable_sort(wanted, std::greater{}, weaponDamage);
     for (const auto& preview : wanted) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
         const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
@@ -464,6 +467,8 @@ void VisitTown(Driver& driver, Errands& errands) {
     Tap(driver, "Town");
     driver.Until("the town", [] { return Scene::Name() == SceneFlow::TOWN && Player::Find(); });
     driver.Wait(ENTRY_SECONDS);
+    // The points first, for what he may wear depends on them.
+    SpendPoints(driver);
     Visit(driver, InteractableTypes::Shop);
     Trade(driver, errands);
     Visit(driver, InteractableTypes::Stash);
