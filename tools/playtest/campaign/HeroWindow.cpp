@@ -103,7 +103,13 @@ void PutInSlot(Driver& driver, const std::shared_ptr<Record>& skill, const std::
 
 bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     const CurrentCharacterData& hero = GameGlobalData::CurrentCharacter;
-    if (isNowOnly && item.RequiredLevel > hero.BaseData->Level)
+    // Gear that asks for more than he has will not go on; for later, only the attributes that his points raise grow.
+    const CharacterDTO& base = *hero.BaseData;
+    const std::string main = MainAttribute();
+    const bool isInReach = item.RequiredStrength <= base.Strength || main == "Strength";
+    const bool isInReachToo = (item.RequiredAgility <= base.Agility || main == "Agility") &&
+                              (item.RequiredIntelligence <= base.Intelligence || main == "Intelligence");
+    if (isNowOnly ? !hero.CanEquipItem(item) : !(isInReach && isInReachToo))
         return false;
     using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);
