@@ -106,10 +106,11 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     // Gear that asks for more than he has will not go on; for later, only the attributes that his points raise grow.
     const CharacterDTO& base = *hero.BaseData;
     const std::string main = MainAttribute();
-    const bool isInReach = item.RequiredStrength <= base.Strength || main == "Strength";
-    const bool isInReachToo = (item.RequiredAgility <= base.Agility || main == "Agility") &&
-                              (item.RequiredIntelligence <= base.Intelligence || main == "Intelligence");
-    if (isNowOnly ? !hero.CanEquipItem(item) : !(isInReach && isInReachToo))
+    const auto isInReach = [&](int asked, int has, const char* attribute) { return asked <= has || main == attribute; };
+    const bool isInReachLater = isInReach(item.RequiredStrength, base.Strength, "Strength") &&
+                                isInReach(item.RequiredAgility, base.Agility, "Agility") &&
+                                isInReach(item.RequiredIntelligence, base.Intelligence, "Intelligence");
+    if (isNowOnly ? !hero.CanEquipItem(item) : !isInReachLater)
         return false;
     using enum GameGlobals::EquipmentSlotDictionary;
     const auto slot = GameGlobals::GetItemSlot(item.ItemTypeID);

@@ -134,17 +134,17 @@ bool IsForLater(const ItemDTO& item) {
 
 /// A weapon that beats the hero's own once he has gained one more level: he carries it, to take it in hand as soon
 /// as he may, often before the level is out.
-bool IsNextLevels(const ItemDTO& item) {
+bool IsForNextLevel(const ItemDTO& item) {
     return GameGlobals::GetItemSlot(item.ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
            item.RequiredLevel == GameGlobalData::CurrentCharacter.BaseData->Level + 1 && IsBetter(item, false);
 }
 
-/// Whether the bag already holds something better than what the hero wears in that slot, now or, with `isNextLevels`,
+/// Whether the bag already holds something better than what the hero wears in that slot, now or, with `isForNextLevel`,
 /// at the next level.
-bool HasBetterInBag(int slot, bool isNextLevels = false) {
+bool HasBetterInBag(int slot, bool isForNextLevel = false) {
     return std::ranges::any_of(GameGlobalData::CurrentCharacter.ItemsBag, [=](const auto& item) {
         return static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID)) == slot &&
-               (IsBetter(*item) || (isNextLevels && IsNextLevels(*item)));
+               (IsBetter(*item) || (isForNextLevel && IsForNextLevel(*item)));
     });
 }
 
@@ -157,7 +157,7 @@ std::shared_ptr<ItemDTO> WeaponToMake() {
     std::shared_ptr<ItemDTO> best;
     for (const auto& preview : GameGlobalData::ItemsCraftable) {
         if (GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
-            (IsBetter(*preview) || IsNextLevels(*preview)) &&
+            (IsBetter(*preview) || IsForNextLevel(*preview)) &&
             (!best || GameGlobalData::CurrentCharacter.CalculateItemDamage(*preview) >
                           GameGlobalData::CurrentCharacter.CalculateItemDamage(*best)))
             best = preview;
@@ -244,7 +244,7 @@ void Trade(Driver& driver, Errands& errands) {
 void UseStash(Driver& driver, Errands& errands) {
     const auto& hero = GameGlobalData::CurrentCharacter;
     for (const auto& item : RecordList<ItemDTO>(hero.ItemsBag)) {
-        if (IsForLater(*item) && !IsNextLevels(*item) &&
+        if (IsForLater(*item) && !IsForNextLevel(*item) &&
             std::ssize(GameGlobalData::ItemsStash) < GameGlobals::MAX_STASH_ITEMS &&
             Fingers::TapItem(driver, "Bag", item)) {
             Fingers::TapIfShown(driver, "Store");
@@ -272,7 +272,7 @@ void Craft(Driver& driver, Errands& errands) {
     for (const auto& preview : GameGlobalData::ItemsCraftable) {
         if (!GameGlobalData::CanCraft(preview->ItemTemplateID))
             continue;
-        if (IsBetter(*preview) || IsNextLevels(*preview))
+        if (IsBetter(*preview) || IsForNextLevel(*preview))
             wanted.push_back(preview);
         else if (!cheapest || preview->ItemLevel < cheapest->ItemLevel)
             cheapest = preview;
@@ -292,14 +292,14 @@ void Craft(Driver& driver, Errands& errands) {
     const auto weaponDamage = [](const auto& preview) {
         const bool isBetterWeapon =
             GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
-            (IsBetter(*preview) || IsNextLevels(*preview));
+            (IsBetter(*preview) || IsForNextLevel(*preview));
         return isBetterWeapon ? GameGlobalData::CurrentCharacter.CalculateItemDamage(*preview) : -1;
     };
     std::ranges::stable_sort(wanted, std::greater{}, weaponDamage);
     for (const auto& preview : wanted) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
         const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
-        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot, IsNextLevels(*preview))) ||
+        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot, IsForNextLevel(*preview))) ||
             !GameGlobalData::CanCraft(preview->ItemTemplateID) || GameGlobalData::CurrentCharacter.IsBagFull() ||
             !Fingers::TapItem(driver, "Recipes", preview))
             continue;
