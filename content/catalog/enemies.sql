@@ -77,7 +77,7 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 -- both bite for less beyond Guard.
 CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
 INSERT INTO NormalBoss VALUES
-    ('Warden', 1, 0.85), ('Lich', 0.7, 0.8), ('Archivist', 0.7, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
+    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)

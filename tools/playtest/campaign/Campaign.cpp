@@ -119,8 +119,11 @@ std::optional<Directions> WayTo(const DungeonMap& map, DungeonMap::MapPosition f
 /// Plays one level, from its first frame to the scene that follows it.
 class LevelBot {
 public:
-    LevelBot(Driver& driver, Hands& hands)
-        : _driver(driver), _hands(hands), _dungeon(EnvironmentDungeonMovementManager::Find()) {}
+    /// With `isTending`, a hero who gains a level on the way puts on what now fits, and spends his points, once the
+    /// room is clear.
+    LevelBot(Driver& driver, Hands& hands, bool isTending = false)
+        : _driver(driver), _hands(hands), _dungeon(EnvironmentDungeonMovementManager::Find()),
+          _tendedLevel(isTending ? GameGlobalData::CurrentCharacter.BaseData->Level : -1) {}
 
     /// True when the hero came through, false when he fell.
     bool Play() {
@@ -242,6 +245,13 @@ private:
                 keys.insert("Space");
             WalkRoundWhenBlowsMiss(keys);
             DodgeBolts(*foe, keys);
+        } else if (IsDueForTending()) {
+            _hands.Hold({});
+            _tendedLevel = GameGlobalData::CurrentCharacter.BaseData->Level;
+            SpendPoints(_driver);
+            EquipBetterItems(_driver, _refusedItems);
+            SetSkills(_driver);
+            return true;
         } else if (LootContainer* loot = NextLoot(hero)) {
             if (hero.CurrentLootContainer() == loot) {
                 TakeLoot(*loot);
@@ -263,6 +273,10 @@ private:
         SidestepWhenCaught(hero, keys);
         _hands.Hold(std::move(keys));
         return isMovingOn;
+    }
+
+    bool IsDueForTending() const {
+        return _tendedLevel >= 0 && GameGlobalData::CurrentCharacter.BaseData->Level > _tendedLevel;
     }
 
     /// Counts each potion that goes from the account, or comes to it, since the bot last looked.
@@ -540,6 +554,8 @@ private:
     int _walkThinks = 0;
     int _sidestep = 0;
     bool _sidestepsLeft = false;
+    int _tendedLevel;
+    std::set<std::string> _refusedItems;
 };
 
 int AreaNumber(const std::string& area) {
@@ -734,7 +750,7 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
                     fmt::print("  skills: {}\n", SkillBar());
                 TendQuest(driver, quests);
             }
-            LevelBot bot(driver, hands);
+            LevelBot bot(driver, hands, !isBare);
             const bool isThrough = bot.Play();
             hands.Hold({});
             tally.Played += Time::Now() - start;

@@ -39,6 +39,12 @@ void OpenHeroWindow(Driver& driver) {
     Fingers::Settle(driver);
 }
 
+/// Axes, maces and swords are all swung in one hand and ask for strength, so that one fights with each alike.
+GameGlobals::ItemTypesDictionary WeaponKind(GameGlobals::ItemTypesDictionary type) {
+    using enum GameGlobals::ItemTypesDictionary;
+    return type == Mace || type == Sword ? Axe : type;
+}
+
 bool IsOwnAndReached(const auto& skill) {
     const CharacterDTO& hero = *GameGlobalData::CurrentCharacter.BaseData;
     return skill->CharacterID == hero.ID && skill->RequiredLevel <= hero.Level;
@@ -126,7 +132,7 @@ bool IsBetter(const ItemDTO& item, bool isNowOnly) {
     if (slot == Offhand && weapon && GameGlobals::IsTwoHandWeapon(weapon->ItemTypeID))
         return false;
     if (slot == Weapon)
-        return worn && item.ItemTypeID == worn->ItemTypeID &&
+        return worn && WeaponKind(item.ItemTypeID) == WeaponKind(worn->ItemTypeID) &&
                hero.CalculateItemDamage(item) > hero.CalculateItemDamage(*worn);
     return !worn || item.Defense > worn->Defense || (item.Defense == worn->Defense && item.ItemLevel > worn->ItemLevel);
 }

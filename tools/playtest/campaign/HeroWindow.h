@@ -10,9 +10,9 @@
 /// from the HUD by its key, works its tabs by touch and closes it again.
 namespace playtest {
 
-/// Whether the hero is better off wearing the item than what he wears in its place. A weapon must be of the kind he
-/// fights with, so that the bot's way of fighting still fits. With `isNowOnly` false the level asked for is overlooked,
-/// so that an item for later can be told apart.
+/// Whether the hero is better off wearing the item than what he wears in its place, and may wear it. A weapon must be
+/// of the kind he fights with, so that the bot's way of fighting still fits. With `isNowOnly` false the level asked for
+/// is overlooked, and so are the attributes that his points raise, so that an item for later can be told apart.
 bool IsBetter(const ItemDTO& item, bool isNowOnly = true);
 
 /// Shares the unspent points between the class's own attribute and vitality.

@@ -132,11 +132,71 @@ bool IsForLater(const ItemDTO& item) {
     return item.RequiredLevel > GameGlobalData::CurrentCharacter.BaseData->Level && IsBetter(item, false);
 }
 
-/// Whether the bag already holds something better than what the hero wears in that slot.
-bool HasBetterInBag(int slot) {
-    return std::ranges::any_of(GameGlobalData::CurrentCharacter.ItemsBag, [slot](const auto& item) {
-        return static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID)) == slot && IsBetter(*item);
+/// A weapon that beats the hero's own once he has gained one more level: he carries it, to take it in hand as soon
+/// as he may, often before the level is out.
+bool IsForNextLevel(const ItemDTO& item) {
+    return GameGlobals::GetItemSlot(item.ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
+           item.RequiredLevel == GameGlobalData::CurrentCharacter.BaseData->Level + 1 && IsBetter(item, false);
+}
+
+/// Whether the bag already holds something better than what the hero wears in that slot, now or, with `isForNextLevel`,
+/// at the next level.
+bool HasBetterInBag(int slot, bool isForNextLevel = false) {
+    return std::ranges::any_of(GameGlobalData::CurrentCharacter.ItemsBag, [=](const auto& item) {
+        return static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID)) == slot &&
+               (IsBetter(*item) || (isForNextLevel && IsForNextLevel(*item)));
     });
+}
+
+/// The strongest weapon on the smith's list that the hero would take in hand now or at his next level, unless he
+/// carries one already.
+std::shared_ptr<ItemDTO> WeaponToMake() {
+    constexpr int WEAPON = static_cast<int>(GameGlobals::EquipmentSlotDictionary::Weapon);
+    if (HasBetterInBag(WEAPON, true))
+        return nullptr;
+    std::shared_ptr<ItemDTO> best;
+    for (const auto& preview : GameGlobalData::ItemsCraftable) {
+        if (GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
+            (IsBetter(*preview) || IsForNextLevel(*preview)) &&
+            (!best || GameGlobalData::CurrentCharacter.CalculateItemDamage(*preview) >
+                          GameGlobalData::CurrentCharacter.CalculateItemDamage(*best)))
+            best = preview;
+    }
+    return best;
+}
+
+/// The gold that a brew of the outcome takes, the stones that it asks for bought with gold too.
+int BrewGold(ResourceDictionary outcome) {
+    int gold = 0;
+    for (const auto& line : GameGlobalData::AlchemyTemplates) {
+        if (line->OutcomeResourceID != outcome)
+            continue;
+        if (line->RequiredResourceID == ResourceDictionary::Gold)
+            gold += line->RequiredAmount;
+        else if (line->RequiredResourceID == ResourceDictionary::AlchemyStone && outcome != line->RequiredResourceID)
+            gold += line->RequiredAmount * BrewGold(ResourceDictionary::AlchemyStone);
+    }
+    return gold;
+}
+
+/// What the weapon to make still costs in gold: the recipe's own, and the brews of what the account lacks for it.
+int GoldForWeapon() {
+    const std::shared_ptr<ItemDTO> weapon = WeaponToMake();
+    if (!weapon)
+        return 0;
+    int gold = 0;
+    for (const auto& line : GameGlobalData::GetItemTemplate(weapon->ItemTemplateID)->ItemCraftTemplate) {
+        const int lacking = line->Amount - Held(line->ResourceID);
+        if (line->ResourceID == ResourceDictionary::Gold) {
+            gold += line->Amount;
+            continue;
+        }
+        const auto brew = std::ranges::find(GameGlobalData::AlchemyTemplates, line->ResourceID,
+                                            &AlchemyTemplateDTO::OutcomeResourceID);
+        if (lacking > 0 && brew != GameGlobalData::AlchemyTemplates.end())
+            gold += (lacking + (*brew)->OutcomeAmount - 1) / (*brew)->OutcomeAmount * BrewGold(line->ResourceID);
+    }
+    return gold;
 }
 
 /// Sells, at a tap each, what the hero will not wear; then buys what beats what he wears, while the gold lasts.
@@ -158,10 +218,16 @@ void Trade(Driver& driver, Errands& errands) {
         }
         Tap(driver, "QuickSell/Toggle");
     }
+    // Other gear waits for the weapon that the smith can make.
+    const int goldForWeapon = GoldForWeapon();
     const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
     for (const std::shared_ptr<ItemDTO>& item : stock ? *stock : RecordList<ItemDTO>{}) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(item->ItemTypeID));
-        if (!IsBetter(*item) || item->BuyPrice() > Gold() - GOLD_KEPT_FOR_POTIONS || HasBetterInBag(slot) ||
+        const int goldKept = GOLD_KEPT_FOR_POTIONS +
+                             (GameGlobals::GetItemSlot(item->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon
+                                  ? 0
+                                  : goldForWeapon);
+        if (!IsBetter(*item) || item->BuyPrice() > Gold() - goldKept || HasBetterInBag(slot) ||
             GameGlobalData::CurrentCharacter.IsBagFull())
             continue;
         if (!Fingers::TapItem(driver, "Stock", item))
@@ -178,7 +244,8 @@ void Trade(Driver& driver, Errands& errands) {
 void UseStash(Driver& driver, Errands& errands) {
     const auto& hero = GameGlobalData::CurrentCharacter;
     for (const auto& item : RecordList<ItemDTO>(hero.ItemsBag)) {
-        if (IsForLater(*item) && std::ssize(GameGlobalData::ItemsStash) < GameGlobals::MAX_STASH_ITEMS &&
+        if (IsForLater(*item) && !IsForNextLevel(*item) &&
+            std::ssize(GameGlobalData::ItemsStash) < GameGlobals::MAX_STASH_ITEMS &&
             Fingers::TapItem(driver, "Bag", item)) {
             Fingers::TapIfShown(driver, "Store");
             errands.Stored += item->ItemLocationID == GameGlobals::ItemLocationDictionary::Stash ? 1 : 0;
@@ -196,15 +263,16 @@ void UseStash(Driver& driver, Errands& errands) {
     Tap(driver, "StashWindow/Frame/Close");
 }
 
-/// Crafts each recipe that the account pays for and that beats what the hero wears; a hero who has never crafted
-/// tries the cheapest recipe that he can pay for once, as a player would, and sells it on the next visit.
+/// Crafts each recipe that the account pays for and that beats what the hero wears, or is a weapon for his next
+/// level, the better weapon first; a hero who has never crafted tries the cheapest recipe that he can pay for once, as
+/// a player would, and sells it on the next visit.
 void Craft(Driver& driver, Errands& errands) {
     std::vector<std::shared_ptr<ItemDTO>> wanted;
     std::shared_ptr<ItemDTO> cheapest;
     for (const auto& preview : GameGlobalData::ItemsCraftable) {
         if (!GameGlobalData::CanCraft(preview->ItemTemplateID))
             continue;
-        if (IsBetter(*preview))
+        if (IsBetter(*preview) || IsForNextLevel(*preview))
             wanted.push_back(preview);
         else if (!cheapest || preview->ItemLevel < cheapest->ItemLevel)
             cheapest = preview;
@@ -220,10 +288,18 @@ void Craft(Driver& driver, Errands& errands) {
                 wanted.insert(wanted.begin(), preview);
         }
     }
+    // A better weapon before all, the strongest first: it gains the most, and nothing else must use up what it takes.
+    const auto weaponDamage = [](const auto& preview) {
+        const bool isBetterWeapon =
+            GameGlobals::GetItemSlot(preview->ItemTypeID) == GameGlobals::EquipmentSlotDictionary::Weapon &&
+            (IsBetter(*preview) || IsForNextLevel(*preview));
+        return isBetterWeapon ? GameGlobalData::CurrentCharacter.CalculateItemDamage(*preview) : -1;
+    };
+    std::ranges::stable_sort(wanted, std::greater{}, weaponDamage);
     for (const auto& preview : wanted) {
         const int slot = static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID));
         const bool isCommission = quest && preview->ItemTemplateID == quest->ItemTemplateID;
-        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot)) ||
+        if ((!isCommission && errands.Crafted > 0 && HasBetterInBag(slot, IsForNextLevel(*preview))) ||
             !GameGlobalData::CanCraft(preview->ItemTemplateID) || GameGlobalData::CurrentCharacter.IsBagFull() ||
             !Fingers::TapItem(driver, "Recipes", preview))
             continue;
@@ -299,9 +375,22 @@ void Brew(Driver& driver, Errands& errands, int potionsWanted) {
     constexpr int MATERIALS_WANTED = 1500;
     /// What the next visit's recipes and enchantments may cost in gold besides.
     constexpr int GOLD_KEPT_FOR_THE_BENCH = 12000;
-    BrewUpTo(driver, ResourceDictionary::HealthPotion, potionsWanted, 0, errands);
+    // What the smith asks for a new weapon comes first, out of all the gold but the potions' and the recipe's own;
+    // then the potions, out of all but the recipe's.
+    int goldForWeapon = 0;
+    if (const std::shared_ptr<ItemDTO> weapon = WeaponToMake()) {
+        const RecordList<ItemCraftTemplateDTO>& recipe =
+            GameGlobalData::GetItemTemplate(weapon->ItemTemplateID)->ItemCraftTemplate;
+        const auto gold = std::ranges::find(recipe, ResourceDictionary::Gold, &ItemCraftTemplateDTO::ResourceID);
+        goldForWeapon = gold != recipe.end() ? (*gold)->Amount : 0;
+        for (const auto& line : recipe) {
+            if (line->ResourceID != ResourceDictionary::Gold)
+                BrewUpTo(driver, line->ResourceID, line->Amount, GOLD_KEPT_FOR_POTIONS + goldForWeapon, errands);
+        }
+    }
+    BrewUpTo(driver, ResourceDictionary::HealthPotion, potionsWanted, goldForWeapon, errands);
     if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
-        BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, 0, errands);
+        BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, goldForWeapon, errands);
     BrewUpTo(driver, ResourceDictionary::Gem, GEMS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
     for (const ResourceDictionary material :
          {ResourceDictionary::Steel, ResourceDictionary::Leather, ResourceDictionary::Wood, ResourceDictionary::Cloth})
@@ -374,8 +463,13 @@ bool HasErrandsInTown() {
     if (hero.IsBagFull() ||
         (Held(ResourceDictionary::HealthPotion) < FEW_POTIONS && CanBrew(ResourceDictionary::HealthPotion)))
         return true;
-    // On Hard the bench makes the gear, so the hero goes as soon as he has saved up for a piece.
-    if (IsOnHard() && HasWorkAtTheBench(true))
+    // The smith's recipes as last seen: a weapon for now or the next level, or other gear that beats his and that the
+    // account pays for, is worth the walk; on Hard, where the bench makes the gear, as soon as he has saved up for it.
+    if ((IsOnHard() && HasWorkAtTheBench(true)) || WeaponToMake() ||
+        std::ranges::any_of(GameGlobalData::ItemsCraftable, [](const auto& preview) {
+            return IsBetter(*preview) && GameGlobalData::CanCraft(preview->ItemTemplateID) &&
+                   !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID)));
+        }))
         return true;
     const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
     return stock && std::ranges::any_of(*stock, [](const auto& item) {
@@ -395,6 +489,8 @@ void VisitTown(Driver& driver, Errands& errands, int potionsWanted) {
     Tap(driver, "Town");
     driver.Until("the town", [] { return Scene::Name() == SceneFlow::TOWN && Player::Find(); });
     driver.Wait(ENTRY_SECONDS);
+    // The points first, for what he may wear depends on them.
+    SpendPoints(driver);
     Visit(driver, InteractableTypes::Shop);
     Trade(driver, errands);
     Visit(driver, InteractableTypes::Stash);
@@ -404,6 +500,12 @@ void VisitTown(Driver& driver, Errands& errands, int potionsWanted) {
     Craft(driver, errands);
     Visit(driver, InteractableTypes::Alchemy);
     Brew(driver, errands, potionsWanted);
+    // The alchemist may have brewed what the weapon's recipe lacked.
+    if (const std::shared_ptr<ItemDTO> weapon = WeaponToMake();
+        weapon && GameGlobalData::CanCraft(weapon->ItemTemplateID)) {
+        Visit(driver, InteractableTypes::Craft);
+        Craft(driver, errands);
+    }
     // What was bought, taken or crafted goes on before the enchanting, so that the new gear is what is raised.
     std::set<std::string> refused;
     SpendPoints(driver);

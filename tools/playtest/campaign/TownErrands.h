@@ -33,8 +33,9 @@ inline constexpr int ARENA_POTIONS_WANTED = 90;
 void VisitTown(Driver& driver, Errands& errands, int potionsWanted = POTIONS_WANTED);
 
 /// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, the
-/// merchant's stock, as last seen, holds something better that he can pay for, or, on Hard, the bench has such a
-/// recipe.
+/// smith's recipes as last seen hold a better weapon for now or his next level, or other gear that beats his and that
+/// he can pay for (on Hard, as soon as he has saved up for it), or the merchant's stock, as last seen, holds something
+/// better that he can pay for.
 bool HasErrandsInTown();
 
 } // namespace playtest
