@@ -12,6 +12,7 @@ void WorldText::Describe(Fields& fields) {
     fields("MoveVector", MoveVector);
     fields("MoveSpeed", MoveSpeed);
     fields("MovementDelay", MovementDelay);
+    fields("NearestFullSize", NearestFullSize);
 }
 
 void WorldText::OnFirstFrame() {
@@ -26,8 +27,12 @@ void WorldText::OnFrame() {
         node.SetActive(false);
     if (MoveSpeed > 0 && age > MovementDelay)
         node.SetPosition(node.Position() + MoveVector * MoveSpeed * Time::Delta());
-    if (FaceCamera)
-        node.SetRotation(LookRotation(node.Position() - _camera->Position()));
+    if (FaceCamera) {
+        const Vec3 away = node.Position() - _camera->Position();
+        node.SetRotation(LookRotation(away));
+        if (NearestFullSize > 0)
+            node.SetLocalScale(Vec3(std::min(1.0f, glm::length(away) / NearestFullSize)));
+    }
 }
 
 void WorldText::Reset() {

@@ -15,6 +15,9 @@ public:
     Vec3 MoveVector{0};
     float MoveSpeed = 0;
     float MovementDelay = 0;
+    /// Facing the camera, nearer than this it keeps the size on screen that it has here, so that a number on an enemy
+    /// at arm's length does not fill the view. 0: its size in the scene is kept at any distance.
+    float NearestFullSize = 0;
 
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;

@@ -5,6 +5,7 @@
 #include "combat/skills/Projectile.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -79,6 +80,18 @@ TEST_F(PoolTest, AFloatingNumberDriftsAfterItsDelayAndGoesWithItsLifeButNotWhile
     Time::SetScale(1);
     RunFor(0.6);
     EXPECT_FALSE(number.GetNode().IsActive());
+}
+
+TEST_F(PoolTest, AFloatingNumberNearTheCameraKeepsItsSizeOnScreen) {
+    WorldText& number = Spawn("{extends: DamageNumber, MoveSpeed: 0}").Require<WorldText>();
+    const Node& camera = *Scene::FindWithTag("PlayerCamera");
+    const Vec3 ahead = camera.Forward();
+    for (const float distance : {6.0f, 3.0f, 1.5f, 0.6f}) {
+        number.GetNode().SetPosition(camera.Position() + ahead * distance);
+        Step();
+        const float onScreen = number.GetNode().LocalScale().x / distance;
+        EXPECT_FLOAT_EQ(onScreen, 1 / std::max(distance, number.NearestFullSize)) << distance << " m away";
+    }
 }
 
 } // namespace
