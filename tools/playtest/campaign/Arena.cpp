@@ -319,21 +319,25 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         return GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
     };
     const int potionsBefore = healthPotions();
+    const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+    const std::string hero =
+        fmt::format("a hero of level {}, {} health, {} defence and {} damage", record.BaseData->Level,
+                    record.MaxHealth(), record.Defense(), record.DamageItems());
     // As they stood while the hero did, since a fall sets the hall going again.
     std::string foes;
     while (true) {
         round = std::max(round, RoundShown());
         // The tier goes up as its last round is won, before the next one's hall loads.
         if (AdventureProgressManager::CurrentArenaTier > 1) {
-            outcome = {true, fmt::format("won tier 1 in {:.0f} s, drinking {} health potions", Time::Now() - start,
-                                         potionsBefore - healthPotions())};
+            outcome = {true, fmt::format("won tier 1 in {:.0f} s, drinking {} health potions; {}", Time::Now() - start,
+                                         potionsBefore - healthPotions(), hero)};
             break;
         }
         if (GameGlobalData::CurrentCharacter.BaseData->IsDead) {
-            outcome = {false,
-                       fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, having drunk {} health "
-                                   "potions, with {} left",
-                                   round, Time::Now() - start, foes, potionsBefore - healthPotions(), healthPotions())};
+            outcome = {false, fmt::format("fell in round {} of tier 1 after {:.0f} s, among {}, having drunk {} health "
+                                          "potions, with {} left; {}",
+                                          round, Time::Now() - start, foes, potionsBefore - healthPotions(),
+                                          healthPotions(), hero)};
             break;
         }
         foes = LivingFoes();
@@ -354,12 +358,15 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         CollectPay(driver);
         return outcome;
     }
-    // The next tier's hall, with a hero of its own, fades in from black; the hero leaves once it is in sight.
-    constexpr double FADE_IN_SECONDS = 2;
-    driver.Until(
-        "the next tier's hall", [&] { return !fighter && Scene::Name() == SceneFlow::ARENA && Player::Find(); },
-        LOADING_PATIENCE_SECONDS);
-    driver.Wait(FADE_IN_SECONDS);
+    // The next tier's hall, with a hero of its own, fades in from black; the hero leaves once it is in sight. A round
+    // that he can neither win nor lose is given up the same way.
+    if (outcome.IsWon) {
+        constexpr double FADE_IN_SECONDS = 2;
+        driver.Until(
+            "the next tier's hall", [&] { return !fighter && Scene::Name() == SceneFlow::ARENA && Player::Find(); },
+            LOADING_PATIENCE_SECONDS);
+        driver.Wait(FADE_IN_SECONDS);
+    }
     driver.Press("Escape");
     Tap(driver, "Yes");
     CollectPay(driver);

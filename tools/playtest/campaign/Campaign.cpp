@@ -151,10 +151,12 @@ public:
     int Looted = 0;
     int HealthPotionsDrunk = 0;
     int HealthPotionsFound = 0;
+    int ManaPotionsDrunk = 0;
     /// From when the hero first goes for the boss to its fall; negative while it stands, or on a level without one.
     double BossSeconds = -1;
-    /// The health potions drunk from then to its fall.
+    /// The health potions drunk from then to its fall, and the mana potions, which pay for a mana shield's share.
     int BossPotions = 0;
+    int BossManaPotions = 0;
 
     /// What the bot was about when it last decided.
     const std::string& Doing() const { return _doing; }
@@ -187,6 +189,7 @@ private:
         if (_bossSince >= 0 && BossSeconds < 0 && (!_boss || _boss->IsDead)) {
             BossSeconds = Time::Now() - _bossSince;
             BossPotions = HealthPotionsDrunk - _potionsBeforeBoss;
+            BossManaPotions = ManaPotionsDrunk - _manaPotionsBeforeBoss;
         }
         // A locked enemy holds the hero's eyes, so it is the one to fight, even with another one nearer.
         EnemyAI* locked = hero.LockTargetEnemy();
@@ -213,6 +216,7 @@ private:
                 _boss = *foe;
                 _bossSince = Time::Now();
                 _potionsBeforeBoss = HealthPotionsDrunk;
+                _manaPotionsBeforeBoss = ManaPotionsDrunk;
             }
             // A long fight goes on while the enemy's health goes down.
             const bool hasHurtFoe = foe == _foe && foe->CurrentHealth() < _foeHealth;
@@ -282,11 +286,14 @@ private:
     /// Counts each potion that goes from the account, or comes to it, since the bot last looked.
     void CountPotions() {
         const int now = GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion);
+        const int mana = GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::ManaPotion);
         if (_healthPotions >= 0) {
             HealthPotionsDrunk += std::max(0, _healthPotions - now);
             HealthPotionsFound += std::max(0, now - _healthPotions);
+            ManaPotionsDrunk += std::max(0, _manaPotions - mana);
         }
         _healthPotions = now;
+        _manaPotions = mana;
     }
 
     /// Whether the hero fights with a bow, a crossbow, a wand or a staff rather than at arm's length.
@@ -541,10 +548,12 @@ private:
     std::string _doing; // What the bot was about when it last decided, for the reason of a stop.
     bool _isPressingTab = false;
     int _healthPotions = -1;
+    int _manaPotions = 0;
     const EnemyAI* _foe = nullptr;
     Ref<EnemyAI> _boss;
     double _bossSince = -1;
     int _potionsBeforeBoss = 0;
+    int _manaPotionsBeforeBoss = 0;
     int _foeHealth = 0;
     double _unhurtSeconds = 0; // Attacking the same enemy without hurting it.
     bool _wasFoeLoosing = false;
@@ -762,7 +771,8 @@ bool PlayCampaign(const Settings& settings, int characterClass, const std::strin
             tally.Deaths += isThrough ? 0 : 1;
             PrintLine(area, level, isThrough ? "cleared" : "fell", Time::Now() - start, tally);
             if (bot.BossSeconds >= 0)
-                fmt::print("  the boss fell in {:.0f} s, for {} health potions\n", bot.BossSeconds, bot.BossPotions);
+                fmt::print("  the boss fell in {:.0f} s, for {} health potions and {} mana potions\n", bot.BossSeconds,
+                           bot.BossPotions, bot.BossManaPotions);
             if (!isThrough)
                 fmt::print("  fell {}, with {} health potions left\n", bot.Doing(), HealthPotions());
             if (!isThrough) {
