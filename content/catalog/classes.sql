@@ -55,11 +55,11 @@ INSERT INTO Active VALUES
     (38, 4, 'Serpent Fang',   5,  4, 1.35, 0.6,  4,   1, 0.2,  0,     0,     0,   0, 'Two stiff fingers deal #DMG# damage, with a #CHC# chance to poison for #DOTD# of the blow every #DOTI# s for #DUR# s.'),
     (39, 4, 'Spirit Touch',  10,  5, 1.6,  1,    0,   0, 0,    0.035, 0.001, 0,   0, 'Borrow what they no longer need: #DMG# damage, of which #LSTL# returns as health and #MSTL# as mana.'),
     (40, 4, 'Chi Bolt',      14,  4, 1.9,  0,    0,   0, 0,    0,     0,     0,   0, 'The fist stops; the blow goes on. Deals #DMG# damage from afar.'),
-    (41, 4, 'Nerve Strike',  18,  5, 2.1,  0.3,  1.5, 0, 0,    0,     0,     0,   0, 'Even the dead have weak points. Deals #DMG# damage, with a #CHC# chance to stun for #DUR# s.'),
+    (41, 4, 'Nerve Strike',  42, 10, 3.4,  0.3,  1.5, 0, 0,    0,     0,     0,   0, 'Even the dead have weak points. Deals #DMG# damage, with a #CHC# chance to stun for #DUR# s.'),
     (42, 4, 'Still Mind',    23,  1, 1.35, 1,    0,   0, 0,    0,     0.1,   0,   0, 'Rest in the midst of motion. Deals #DMG# damage and restores #MSTL# of your mana.'),
     (43, 4, 'Dragon Fist',   28,  7, 2.3,  0.5,  3,   1, 0.2,  0,     0,     0.5, 0, 'A fist wreathed in flame deals #DMG# damage, with a #CHC# chance to burn for #DOTD# of the blow every #DOTI# s for #DUR# s.'),
     (44, 4, 'Spirit Flurry', 34,  8, 1.05, 0,    0,   0, 0,    0,     0,     0,   0, 'Three old masters lend a hand. Each seeks your target and deals #DMG# damage.'),
-    (45, 4, 'Thunderclap',   42, 10, 3.3,  0.35, 1.5, 0, 0,    0,     0,     0,   0, 'The sound of both hands clapping: #DMG# damage to all nearby, with a #CHC# chance to stun for #DUR# s.'),
+    (45, 4, 'Thunderclap',   18,  5, 1.9,  0.35, 1.5, 0, 0,    0,     0,     0,   0, 'The sound of both hands clapping: #DMG# damage to all nearby, with a #CHC# chance to stun for #DUR# s.'),
 
     (50, 0, 'Frost Edge',  1, 0, 1.4, 0.5, 2, 0, 0.3, 0, 0, 0, 0, 'Every blow deals #DMG# damage, with a #CHC# chance to slow by #DOTD# for #DUR# s.'),
     (51, 0, 'Frost Shot',  1, 0, 1.4, 0.5, 2, 0, 0.3, 0, 0, 0, 0, 'Every shot deals #DMG# damage, with a #CHC# chance to slow by #DOTD# for #DUR# s.'),
@@ -81,7 +81,7 @@ CREATE TEMP TABLE Passive (
 INSERT INTO Passive VALUES
     ( 1, 1, 'Iron Skin',      3, 0,    0,    0,    0.1,  0,    0,    0.05, 0,   0,   'Scar upon scar. Defense rises by #DEF# and health by #HLT#.'),
     ( 2, 1, 'Bloodlust',      8, 0.15, 0,    0,    0,    0,    0,    0,    0,   0,   'The longer the fight, the better the mood. You attack #ASPD# faster.'),
-    ( 3, 1, 'Juggernaut',    16, 0,    0,    0,    0.25, 0,    0,    0,    0,   0.5, 'Walls get out of your way. Health rises by #HLT#, and each point of Vitality adds #DEFVI# defense.'),
+    ( 3, 1, 'Juggernaut',    16, 0,    0,    0,    0.25, 0,    0,    0,    0,   1.5, 'Walls get out of your way. Health rises by #HLT#, and each point of Vitality adds #DEFVI# defense.'),
     ( 4, 1, 'Executioner',   25, 0,    0.15, 0,    0,    0,    0.1,  0,    0,   0,   'You know where the neck is. Critical hit chance rises by #CHC# and damage by #DMG#.'),
     ( 5, 1, 'Warlord',       38, 0,    0,    0,    0,    0.3,  0.3,  0.03, 0,   0,   'War is a trade, and you its master. Damage rises by #DMG#, defense by #DEF# and mana by #MNA#.'),
     ( 6, 2, 'Eagle Eye',      3, 0,    0.12, 0,    0,    0,    0,    0,    0,   0,   'Every armor has a gap. Critical hit chance rises by #CHC#.'),
@@ -97,7 +97,7 @@ INSERT INTO Passive VALUES
     (16, 4, 'Iron Body',      3, 0,    0,    0,    0,    0,    0,    0,    0,   0.7, 'Ten thousand blows, gladly received. Each point of Vitality adds #DEFVI# defense.'),
     (17, 4, 'Flow',           8, 0.15, 0,    0,    0,    0,    0,    0,    0,   0,   'Be the stream and not the stone. You attack #ASPD# faster.'),
     (18, 4, 'Inner Fire',    16, 0,    0,    0,    0.1,  0,    0,    0,    2.5, 0,   'Life itself is the weapon. Each point of Vitality adds #DMGVI# damage, and health rises by #HLT#.'),
-    (19, 4, 'Spirit Ward',   25, 0,    0,    0.05, 0.15, 0.6,  0,    0.06, 0,   0,   'Mana rises by #MNA#, health by #HLT# and defense by #DEF#; the spirit bears #MSLD# of every wound.'),
+    (19, 4, 'Spirit Ward',   25, 0,    0,    0.05, 0.25, 0.6,  0,    0.2,  0,   0,   'Mana rises by #MNA#, health by #HLT# and defense by #DEF#; the spirit bears #MSLD# of every wound.'),
     (20, 4, 'Enlightenment', 38, 0,    0.12, 0,    0,    0,    0.22, 0,    0,   0,   'It was simple all along. Damage rises by #DMG# and critical hit chance by #CHC#.');
 
 INSERT INTO PassiveSkill

@@ -43,7 +43,7 @@ INSERT INTO Creature VALUES
     (5, 2, 'Hellhound',    1, 1, 4, 1,    'Hellhound',       'Hound of Ruin'),
     (5, 3, 'Cultist',      2, 1, 5, 0.95, 'Ash Cultist',     'Herald of Ash'),
     (5, 4, 'MagmaSerpent', 2, 2, 5, 1,    'Magma Serpent',   'Furnace Wyrm'),
-    (5, 5, 'VoidDrifter',  3, 3, 5, 0.9,  'Void Drifter',    'Starless One'),
+    (5, 5, 'VoidDrifter',  3, 3, 5, 1,    'Void Drifter',    'Starless One'),
     (5, 6, 'Scorpion',     3, 4, 5, 1.1,  'Slag Scorpion',   'Doomsting'),
     (5, 7, 'Ravager',      4, 3, 5, 1,    'Ravager',         'World Ravager'),
     (5, 8, 'AshenKing',    5, 5, 5, 1.15, 'The Ashen King',  'The King Rekindled');
@@ -77,7 +77,7 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 -- both bite for less beyond Guard.
 CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
 INSERT INTO NormalBoss VALUES
-    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1), ('Broodmother', 0.7, 1), ('AshenKing', 0.8, 1);
+    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.3), ('AshenKing', 0.8, 1.3);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
