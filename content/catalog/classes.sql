@@ -97,7 +97,7 @@ INSERT INTO Passive VALUES
     (16, 4, 'Iron Body',      3, 0,    0,    0,    0,    0,    0,    0,    0,   0.7, 'Ten thousand blows, gladly received. Each point of Vitality adds #DEFVI# defense.'),
     (17, 4, 'Flow',           8, 0.15, 0,    0,    0,    0,    0,    0,    0,   0,   'Be the stream and not the stone. You attack #ASPD# faster.'),
     (18, 4, 'Inner Fire',    16, 0,    0,    0,    0.1,  0,    0,    0,    2.5, 0,   'Life itself is the weapon. Each point of Vitality adds #DMGVI# damage, and health rises by #HLT#.'),
-    (19, 4, 'Spirit Ward',   25, 0,    0,    0.05, 0.25, 0.6,  0,    0.2,  0,   0,   'Mana rises by #MNA#, health by #HLT# and defense by #DEF#; the spirit bears #MSLD# of every wound.'),
+    (19, 4, 'Spirit Ward',   25, 0,    0,    0.05, 0.35, 0.6,  0,    0.3,  0,   0,   'Mana rises by #MNA#, health by #HLT# and defense by #DEF#; the spirit bears #MSLD# of every wound.'),
     (20, 4, 'Enlightenment', 38, 0,    0.12, 0,    0,    0,    0.22, 0,    0,   0,   'It was simple all along. Damage rises by #DMG# and critical hit chance by #CHC#.');
 
 INSERT INTO PassiveSkill

@@ -342,7 +342,8 @@ ArenaOutcome FightArenaTier(Driver& driver) {
         }
         foes = LivingFoes();
         if (Time::Now() - start > TIER_PATIENCE_SECONDS) {
-            outcome = {false, fmt::format("still in round {} of tier 1 after {:.0f} s", round, Time::Now() - start)};
+            outcome = {false, fmt::format("still in round {} of tier 1 after {:.0f} s, among {}; {}", round,
+                                          Time::Now() - start, foes, hero)};
             break;
         }
         std::set<std::string> keys = FightingKeys(memory);
