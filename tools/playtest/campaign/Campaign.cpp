@@ -441,6 +441,7 @@ private:
             return;
         const bool isLeft = std::fmod(_unhurtSeconds - MISSING_PATIENCE_SECONDS, 2 * SIDE_SECONDS) < SIDE_SECONDS;
         keys.insert(isLeft ? "A" : "D");
+        keys.erase("S"); // Falling back would hold him where his shots miss.
         keys.insert("W");
     }
 
