@@ -77,7 +77,7 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 -- both bite for less beyond Guard.
 CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
 INSERT INTO NormalBoss VALUES
-    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.3), ('AshenKing', 0.8, 1.3);
+    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.6), ('AshenKing', 0.8, 1.5);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
@@ -88,8 +88,15 @@ WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
 
 -- Hard's bosses take a share of the health that the curve gives them, so that a hero who keeps his gear up at the bench
 -- fells each in half a minute to a minute. One that heals mends a tenth of its health at a cast, however strong the
--- hero, so a healer's bar is kept short enough for the weaker heroes to outpace its mending.
-CREATE TEMP TABLE HardBoss (Object, Share);
-INSERT INTO HardBoss VALUES ('Warden', 0.75), ('Lich', 0.75), ('Archivist', 0.7), ('Broodmother', 0.7), ('AshenKing', 0.6);
-UPDATE Enemy SET Health = round(Health * (SELECT Share FROM HardBoss WHERE Object || 'Hard' = Enemy.EnemyObject))
+-- hero, so a healer's bar is kept short enough for the weaker heroes to outpace its mending. The Lich's swarm, two bolts
+-- of its whole blow, bites for less beyond Guard, as on Normal.
+CREATE TEMP TABLE HardBoss (Object, Health, Bite);
+INSERT INTO HardBoss VALUES
+    ('Warden', 0.95, 1), ('Lich', 0.85, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.84, 1), ('AshenKing', 0.75, 1);
+UPDATE Enemy SET
+    Health = round(Health * (SELECT Health FROM HardBoss WHERE Object || 'Hard' = EnemyObject)),
+    Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * HardBoss.Bite)
+              FROM HardBoss JOIN Creature USING (Object) JOIN Rank ON Rank.ID = Creature.Rank
+              JOIN Curve ON Curve.Level = (Enemy.Area - 1) * 5 + Enemy.Level
+              WHERE Object || 'Hard' = EnemyObject)
 WHERE Area > 5 AND EnemyObject IN (SELECT Object || 'Hard' FROM HardBoss);
