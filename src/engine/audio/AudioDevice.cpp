@@ -51,8 +51,16 @@ struct AudioDevice::Stream {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
-        return std::unique_ptr<AudioDevice>(new AudioDevice);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // The library picks its sample converters when it first builds a conversion. Left to chance, the first piece
+        // of music decoded found no converter about one launch in thirty, and was taken for damaged; one conversion
+        // built here, before the device and its thread start, settles the choice.
+        SDL_AudioCVT settling;
+        SDL_BuildAudioCVT(&settling, AUDIO_S16SYS, SPEAKERS, SAMPLE_RATE, AUDIO_F32SYS, SPEAKERS, SAMPLE_RATE);
+        if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
+            return std::unique_ptr<AudioDevice>(new AudioDevice);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Log::Info("There is no sound device, so the game runs silent.");
     return nullptr;
 }
