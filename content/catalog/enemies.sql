@@ -77,7 +77,7 @@ UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON
 -- both bite for less beyond Guard.
 CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
 INSERT INTO NormalBoss VALUES
-    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.6), ('AshenKing', 0.8, 1.5);
+    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.3), ('AshenKing', 0.8, 1.5);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
@@ -92,7 +92,7 @@ WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
 -- of its whole blow, bites for less beyond Guard, as on Normal.
 CREATE TEMP TABLE HardBoss (Object, Health, Bite);
 INSERT INTO HardBoss VALUES
-    ('Warden', 0.95, 1), ('Lich', 0.85, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.84, 1), ('AshenKing', 0.75, 1);
+    ('Warden', 0.95, 1), ('Lich', 0.85, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.75, 1), ('AshenKing', 0.75, 1);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM HardBoss WHERE Object || 'Hard' = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * HardBoss.Bite)
