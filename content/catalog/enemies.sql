@@ -92,7 +92,7 @@ WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
 -- of its whole blow, bites for less beyond Guard, as on Normal.
 CREATE TEMP TABLE HardBoss (Object, Health, Bite);
 INSERT INTO HardBoss VALUES
-    ('Warden', 0.95, 1), ('Lich', 0.85, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.75, 1), ('AshenKing', 0.75, 1);
+    ('Warden', 0.95, 1), ('Lich', 0.7, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.75, 1), ('AshenKing', 0.75, 1);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM HardBoss WHERE Object || 'Hard' = EnemyObject)),
     Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * HardBoss.Bite)

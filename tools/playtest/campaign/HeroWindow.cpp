@@ -65,7 +65,8 @@ std::vector<std::shared_ptr<CharacterSkillCompleteDTO>> WantedSkills() {
     return skills;
 }
 
-/// The latest passives that the level allows.
+/// The passives that the level allows: the one that raises health most, which the hero never gives up, and the latest
+/// of the others.
 std::vector<std::shared_ptr<CharacterPassiveSkillCompleteDTO>> WantedPassives() {
     std::vector<std::shared_ptr<CharacterPassiveSkillCompleteDTO>> passives;
     for (const auto& passive : GameGlobalData::CharacterPassiveSkillsComplete) {
@@ -74,6 +75,10 @@ std::vector<std::shared_ptr<CharacterPassiveSkillCompleteDTO>> WantedPassives() 
     }
     std::ranges::stable_sort(passives,
                              [](const auto& a, const auto& b) { return a->RequiredLevel > b->RequiredLevel; });
+    const auto sturdiest =
+        std::ranges::max_element(passives, {}, [](const auto& passive) { return passive->HealthPercentIncrease; });
+    if (sturdiest != passives.end() && (*sturdiest)->HealthPercentIncrease > 0)
+        std::rotate(passives.begin(), sturdiest, sturdiest + 1);
     passives.resize(std::min(passives.size(), GameGlobalData::CurrentCharacter.EquippedPassiveSkills.size()));
     return passives;
 }
