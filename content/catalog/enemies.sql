@@ -71,32 +71,25 @@ UNION ALL SELECT 102, ID, PotionChance * 0.6, iif(ID = 5, 2, 1) FROM Rank
 UNION ALL SELECT 7, ID, GemChance / 2, 1 FROM Rank
 UNION ALL SELECT Resource.ID, Rank.ID, 0.3, Materials FROM Rank JOIN Resource ON ResourceTypeID = 3;
 
--- On Normal the bosses after the Warden meet a hero who has yet to outgrow their long health bars, and those that
--- heal mend a tenth of it at a cast: they keep a share of the curve's health, so that a fight lasts about a minute.
--- The Warden meets a hero of six levels, and the Lich's swarm brings two bolts of its whole blow to a hero of a dozen:
--- both bite for less beyond Guard.
-CREATE TEMP TABLE NormalBoss (Object, Health, Bite);
-INSERT INTO NormalBoss VALUES
-    ('Warden', 1, 0.85), ('Lich', 0.9, 0.8), ('Archivist', 0.8, 1.5), ('Broodmother', 0.7, 1.3), ('AshenKing', 0.8, 1.5);
+-- Each boss keeps a share of the health that the curve gives it, and bites for a share of its Bite beyond Guard, on
+-- Normal and again on Hard (the template's name ends in "Hard" there). Those that heal mend a tenth of their health at
+-- a cast, however strong the hero, so a healer's bar is kept short enough for the weaker heroes to outpace its
+-- mending, and a fight lasts about a minute.
+-- On Normal the bosses after the Warden meet a hero who has yet to outgrow their long health bars. The Warden meets a
+-- hero of six levels, and the Lich's swarm brings two bolts of its whole blow to a hero of a dozen: both bite for less
+-- beyond Guard, while the last three bite harder, so that a strong hero still pays for them in potions.
+-- On Hard a hero who keeps his gear up at the bench fells each in half a minute to a minute; the Lich's swarm bites
+-- for less there too.
+CREATE TEMP TABLE BossShare (Object, Ending, Health, Bite);
+INSERT INTO BossShare VALUES
+    ('Warden', '', 1, 0.85), ('Lich', '', 0.9, 0.8), ('Archivist', '', 0.8, 1.5), ('Broodmother', '', 0.7, 1.3),
+    ('AshenKing', '', 0.8, 1.5),
+    ('Warden', 'Hard', 0.95, 1), ('Lich', 'Hard', 0.7, 0.85), ('Archivist', 'Hard', 0.7, 1),
+    ('Broodmother', 'Hard', 0.75, 1), ('AshenKing', 'Hard', 0.75, 1);
 UPDATE Enemy SET
-    Health = round(Health * (SELECT Health FROM NormalBoss WHERE Object = EnemyObject)),
-    Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * NormalBoss.Bite)
-              FROM NormalBoss JOIN Creature USING (Object) JOIN Rank ON Rank.ID = Creature.Rank
+    Health = round(Health * (SELECT Health FROM BossShare WHERE Object || Ending = EnemyObject)),
+    Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * BossShare.Bite)
+              FROM BossShare JOIN Creature USING (Object) JOIN Rank ON Rank.ID = Creature.Rank
               JOIN Curve ON Curve.Level = (Enemy.Area - 1) * 5 + Enemy.Level
-              WHERE Object = EnemyObject)
-WHERE Area <= 5 AND EnemyObject IN (SELECT Object FROM NormalBoss);
-
--- Hard's bosses take a share of the health that the curve gives them, so that a hero who keeps his gear up at the bench
--- fells each in half a minute to a minute. One that heals mends a tenth of its health at a cast, however strong the
--- hero, so a healer's bar is kept short enough for the weaker heroes to outpace its mending. The Lich's swarm, two bolts
--- of its whole blow, bites for less beyond Guard, as on Normal.
-CREATE TEMP TABLE HardBoss (Object, Health, Bite);
-INSERT INTO HardBoss VALUES
-    ('Warden', 0.95, 1), ('Lich', 0.7, 0.85), ('Archivist', 0.7, 1), ('Broodmother', 0.75, 1), ('AshenKing', 0.75, 1);
-UPDATE Enemy SET
-    Health = round(Health * (SELECT Health FROM HardBoss WHERE Object || 'Hard' = EnemyObject)),
-    Damage = (SELECT round(Curve.Guard + Curve.Bite * Rank.Bite / Build * HardBoss.Bite)
-              FROM HardBoss JOIN Creature USING (Object) JOIN Rank ON Rank.ID = Creature.Rank
-              JOIN Curve ON Curve.Level = (Enemy.Area - 1) * 5 + Enemy.Level
-              WHERE Object || 'Hard' = EnemyObject)
-WHERE Area > 5 AND EnemyObject IN (SELECT Object || 'Hard' FROM HardBoss);
+              WHERE Object || Ending = EnemyObject)
+WHERE EnemyObject IN (SELECT Object || Ending FROM BossShare);
