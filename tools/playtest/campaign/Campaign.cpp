@@ -1,6 +1,7 @@
 #include "playtest/campaign/Campaign.h"
 
 #include "combat/enemy/EnemyAI.h"
+#include "combat/enemy/SkillCasterEnemy.h"
 #include "combat/hero/Player.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/SkillCasterPlayer.h"
@@ -240,8 +241,10 @@ private:
             const bool isShooting = IsRanged(hero) && distance < SHOOTING_DISTANCE;
             // An enemy close by in the middle of a blow is met with the guard up rather than with a blow of one's
             // own; once it has struck, the hero strikes back. Hurt and falling back, a fighter keeps it up.
-            const bool isGuarding = (distance < GUARDING_DISTANCE && (foe->IsAttacking() || isFallingBack)) ||
-                                    (distance > STRIKING_DISTANCE && IsBoltComing(hero));
+            // Against one that mends its wounds, every moment behind the guard is health that it wins back.
+            const bool isGuarding =
+                (distance < GUARDING_DISTANCE && ((foe->IsAttacking() && !IsHealer(*foe)) || isFallingBack)) ||
+                (distance > STRIKING_DISTANCE && IsBoltComing(hero));
             if (isGuarding && !hero.IsAttacking() && !isShooting)
                 keys.insert("Left Shift");
             else if (distance < SHOOTING_DISTANCE && std::abs(DegreesTo(hero, at)) < FIRING_DEGREES &&
@@ -318,6 +321,14 @@ private:
         if (isHurt && isPotionCooling && distance < foe.AttackRange + REACH_MARGIN)
             return true;
         return IsRanged(*Player::Find()) && distance < KEEPING_DISTANCE;
+    }
+
+    /// Whether the enemy mends its own wounds, so that every moment spent behind the guard is health it wins back.
+    static bool IsHealer(const EnemyAI& foe) {
+        const auto* caster = foe.GetNode().GetComponent<SkillCasterEnemy>();
+        return caster && std::ranges::any_of(caster->AttackSkills, [](const Template<SkillTemplate>& skill) {
+                   return skill && skill->maxHealthPercentHeal > 0;
+               });
     }
 
     /// Backing through a doorway would leave the room, and its enemies would be whole again on return.

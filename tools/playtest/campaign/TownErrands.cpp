@@ -368,6 +368,22 @@ void BrewUpTo(Driver& driver, ResourceDictionary outcome, int wanted, int goldKe
     }
 }
 
+/// The gold that the smith asks for the piece besides its materials.
+int RecipeGold(const ItemDTO& piece) {
+    const RecordList<ItemCraftTemplateDTO>& recipe =
+        GameGlobalData::GetItemTemplate(piece.ItemTemplateID)->ItemCraftTemplate;
+    const auto gold = std::ranges::find(recipe, ResourceDictionary::Gold, &ItemCraftTemplateDTO::ResourceID);
+    return gold != recipe.end() ? (*gold)->Amount : 0;
+}
+
+/// Brews the materials and gems that the piece's recipe asks for beyond what the account holds.
+void BrewWhatTheRecipeLacks(Driver& driver, const ItemDTO& piece, int goldKept, Errands& errands) {
+    for (const auto& line : GameGlobalData::GetItemTemplate(piece.ItemTemplateID)->ItemCraftTemplate) {
+        if (line->ResourceID != ResourceDictionary::Gold)
+            BrewUpTo(driver, line->ResourceID, line->Amount, goldKept, errands);
+    }
+}
+
 /// Brews health potions, and mana potions for a hero who lives by his mana, up to what he wants to carry; then turns
 /// the gold that he can spare into the gems and materials that the smith and enchanting ask for.
 void Brew(Driver& driver, Errands& errands, int potionsWanted) {
@@ -379,18 +395,18 @@ void Brew(Driver& driver, Errands& errands, int potionsWanted) {
     // then the potions, out of all but the recipe's.
     int goldForWeapon = 0;
     if (const std::shared_ptr<ItemDTO> weapon = WeaponToMake()) {
-        const RecordList<ItemCraftTemplateDTO>& recipe =
-            GameGlobalData::GetItemTemplate(weapon->ItemTemplateID)->ItemCraftTemplate;
-        const auto gold = std::ranges::find(recipe, ResourceDictionary::Gold, &ItemCraftTemplateDTO::ResourceID);
-        goldForWeapon = gold != recipe.end() ? (*gold)->Amount : 0;
-        for (const auto& line : recipe) {
-            if (line->ResourceID != ResourceDictionary::Gold)
-                BrewUpTo(driver, line->ResourceID, line->Amount, GOLD_KEPT_FOR_POTIONS + goldForWeapon, errands);
-        }
+        goldForWeapon = RecipeGold(*weapon);
+        BrewWhatTheRecipeLacks(driver, *weapon, GOLD_KEPT_FOR_POTIONS + goldForWeapon, errands);
     }
     BrewUpTo(driver, ResourceDictionary::HealthPotion, potionsWanted, goldForWeapon, errands);
     if (GameGlobalData::CurrentCharacter.BaseData->CharacterClassID == 3)
         BrewUpTo(driver, ResourceDictionary::ManaPotion, POTIONS_WANTED, goldForWeapon, errands);
+    // Then what each better piece on the bench lacks, so that a suit is not held back by one material.
+    for (const auto& preview : GameGlobalData::ItemsCraftable) {
+        if (IsBetter(*preview) && !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID))))
+            BrewWhatTheRecipeLacks(driver, *preview, GOLD_KEPT_FOR_POTIONS + goldForWeapon + RecipeGold(*preview),
+                                   errands);
+    }
     BrewUpTo(driver, ResourceDictionary::Gem, GEMS_WANTED, GOLD_KEPT_FOR_THE_BENCH, errands);
     for (const ResourceDictionary material :
          {ResourceDictionary::Steel, ResourceDictionary::Leather, ResourceDictionary::Wood, ResourceDictionary::Cloth})
@@ -500,9 +516,9 @@ void VisitTown(Driver& driver, Errands& errands, int potionsWanted) {
     Craft(driver, errands);
     Visit(driver, InteractableTypes::Alchemy);
     Brew(driver, errands, potionsWanted);
-    // The alchemist may have brewed what the weapon's recipe lacked.
+    // The alchemist may have brewed what a recipe lacked.
     if (const std::shared_ptr<ItemDTO> weapon = WeaponToMake();
-        weapon && GameGlobalData::CanCraft(weapon->ItemTemplateID)) {
+        (weapon && GameGlobalData::CanCraft(weapon->ItemTemplateID)) || HasWorkAtTheBench(true)) {
         Visit(driver, InteractableTypes::Craft);
         Craft(driver, errands);
     }
