@@ -84,7 +84,7 @@ CREATE TEMP TABLE BossShare (Object, Ending, Health, Bite);
 INSERT INTO BossShare VALUES
     ('Warden', '', 1, 0.85), ('Lich', '', 0.9, 0.8), ('Archivist', '', 0.8, 1.5), ('Broodmother', '', 0.7, 1.3),
     ('AshenKing', '', 0.8, 1.5),
-    ('Warden', 'Hard', 0.95, 1), ('Lich', 'Hard', 0.7, 0.85), ('Archivist', 'Hard', 0.7, 1),
+    ('Warden', 'Hard', 0.95, 1), ('Lich', 'Hard', 0.6, 0.85), ('Archivist', 'Hard', 0.6, 1),
     ('Broodmother', 'Hard', 0.75, 1), ('AshenKing', 'Hard', 0.75, 1);
 UPDATE Enemy SET
     Health = round(Health * (SELECT Health FROM BossShare WHERE Object || Ending = EnemyObject)),
