@@ -84,6 +84,7 @@ TEST_F(PoolTest, AFloatingNumberDriftsAfterItsDelayAndGoesWithItsLifeButNotWhile
 
 TEST_F(PoolTest, AFloatingNumberNearTheCameraKeepsItsSizeOnScreen) {
     WorldText& number = Spawn("{extends: DamageNumber, MoveSpeed: 0}").Require<WorldText>();
+    ASSERT_GT(number.NearestFullSize, 1.5f) << "the nearer distances below would not try the shrinking";
     const Node& camera = *Scene::FindWithTag("PlayerCamera");
     const Vec3 ahead = camera.Forward();
     for (const float distance : {6.0f, 3.0f, 1.5f, 0.6f}) {
