@@ -2,9 +2,7 @@
 
 #include "combat/enemy/EnemyAI.h"
 #include "combat/hero/Player.h"
-#include "combat/hero/SkillCasterPlayer.h"
 #include "combat/skills/Projectile.h"
-#include "combat/skills/SkillTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/PathGrid.h"
@@ -17,7 +15,6 @@
 #include "state/GameGlobalData.h"
 #include "ui/kit/UITouchAction.h"
 #include "ui/shell/hud/UIManager.h"
-#include "ui/shell/hud/UISkillBar.h"
 
 #include <fmt/format.h>
 
@@ -84,45 +81,12 @@ int RoundShown() {
     return 0;
 }
 
-/// Whether the skill strikes the ground where the enemy stands, and so every enemy beside it too.
-bool IsAreaSkill(const SkillTemplate& skill) {
-    return skill.SkillType == GameGlobals::SkillTypes::RangedImmidiate && skill.IsRangedImmidiateGroundEffect;
-}
-
 /// The enemies standing close enough to the one to be caught with it by an area skill, itself included.
 int CrowdAround(const EnemyAI& foe) {
     const Vec3 at = Flat(foe.GetNode().Position());
     return static_cast<int>(std::ranges::count_if(Standing(), [&](const EnemyAI* enemy) {
         return glm::distance(Flat(enemy->GetNode().Position()), at) < AREA_REACH;
     }));
-}
-
-/// The key of the skill on the HUD's bar that the mana pays for and that deals most, counting each enemy that an area
-/// skill catches besides the one locked, unless it is the one chosen already.
-std::optional<std::string> BestSkillKey(const Player& hero, const EnemyAI& foe) {
-    const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
-    if (bars.empty())
-        return std::nullopt;
-    const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
-    const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
-    const int crowd = CrowdAround(foe);
-    std::size_t best = 0;
-    float bestMultiplier = 0;
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const UISkillButton& button = *buttons[index];
-        if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
-            continue;
-        const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
-        const float multiplier = button.Skill->CalculateDamageMultiplier() *
-                                 static_cast<float>(IsAreaSkill(*button.SkillTemplate) ? crowd : 1);
-        if (canPay && multiplier > bestMultiplier) {
-            best = index;
-            bestMultiplier = multiplier;
-        }
-    }
-    if (hero.SkillCaster().CurrentSkillTemplate == buttons[best]->SkillTemplate)
-        return std::nullopt;
-    return std::to_string(best + 1);
 }
 
 /// The enemies standing close enough to the hero to reach him soon, of those whose reach falls short of `outreach`.
@@ -235,7 +199,7 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
         keys.insert("Tab");
         return keys;
     }
-    if (const std::optional<std::string> skill = BestSkillKey(*hero, *foe))
+    if (const std::optional<std::string> skill = BestSkillKey(*hero, CrowdAround(*foe)))
         keys.insert(*skill);
     const Vec3 way = Flat(foe->GetNode().Position() - hero->GetNode().Position());
     const Vec3 facing = Flat(hero->GetNode().Forward());

@@ -19,7 +19,6 @@
 #include "state/GameGlobalData.h"
 #include "ui/kit/UITouchAction.h"
 #include "ui/shell/hud/UIManager.h"
-#include "ui/shell/hud/UISkillBar.h"
 #include "world/dungeon/EnvironmentDungeonLevelGenerator.h"
 #include "world/dungeon/EnvironmentDungeonMovementManager.h"
 #include "world/dungeon/LevelExit.h"
@@ -190,7 +189,8 @@ private:
             _foe = foe;
             _foeHealth = foe->CurrentHealth();
             isMovingOn = isMovingOn || hasHurtFoe;
-            ChooseSkill(keys);
+            if (const std::optional<std::string> skill = BestSkillKey(hero))
+                keys.insert(*skill);
             const bool isFallingBack = IsFallingBack(*foe, distance);
             // A bow is drawn while the key is held, so the key stays down while the enemy is roughly ahead.
             Steer(hero, at, distance > STRIKING_DISTANCE && !isFallingBack, keys);
@@ -308,31 +308,6 @@ private:
             const float distance = glm::length(way);
             return distance > 0 && distance < DOORWAY_CLEARANCE && glm::dot(way / distance, facing) < BEHIND;
         });
-    }
-
-    /// The hardest-hitting skill on the bar that the weapon can use and the hero can pay for, chosen by its key; the
-    /// weapon's own blow, which wins mana back, when none can be paid for.
-    void ChooseSkill(std::set<std::string>& keys) const {
-        const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
-        if (bars.empty())
-            return;
-        const std::vector<UISkillButton*> buttons = bars.front()->AllButtons();
-        const SkillCasterPlayer& caster = Player::Find()->SkillCaster();
-        const int mana = GameGlobalData::CurrentCharacter.CurrentMana();
-        std::size_t best = 0;
-        float bestMultiplier = 0;
-        for (std::size_t index = 0; index < buttons.size(); ++index) {
-            const UISkillButton& button = *buttons[index];
-            if (!button.Skill || !button.SkillTemplate || !button.IsSelectable)
-                continue;
-            const bool canPay = index == 0 || button.Skill->CalculateManaCost() <= mana;
-            if (canPay && button.Skill->CalculateDamageMultiplier() > bestMultiplier) {
-                best = index;
-                bestMultiplier = button.Skill->CalculateDamageMultiplier();
-            }
-        }
-        if (!(caster.CurrentSkillTemplate == buttons[best]->SkillTemplate))
-            keys.insert(std::to_string(best + 1));
     }
 
     /// The nearest container in reach of a path that still holds something, and that the bot has not given up on.
