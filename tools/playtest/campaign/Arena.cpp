@@ -34,7 +34,6 @@ constexpr double TIER_PATIENCE_SECONDS = 2400;
 constexpr double LOADING_PATIENCE_SECONDS = 30;
 constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
-constexpr float DRINKING_SHARE = 0.5f;
 /// A bow or a staff shoots from within this share of its reach.
 constexpr float SHOOTING_SHARE = 0.8f;
 /// How far beyond an enemy's reach the hero backs away.
@@ -183,11 +182,7 @@ void DodgeBolts(FightMemory& memory, std::set<std::string>& keys) {
 /// in, raise the guard against a blow on its way, strike, and step aside from shots.
 std::set<std::string> FightingKeys(FightMemory& memory) {
     std::set<std::string> keys;
-    const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
-    if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
-        keys.insert("Q");
-    if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana()))
-        keys.insert("E");
+    AddDrinkingKeys(keys);
     const Player* hero = Player::Find();
     const EnemyAI* foe = hero ? hero->LockTargetEnemy() : nullptr;
     if (!hero)
@@ -213,7 +208,7 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
     const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
     const bool isPotionCooling = hud && hud->HealthPotionActionButton->CooldownProgress() < 1 &&
                                  GameGlobalData::GetResourceAmount(GameGlobals::ResourceDictionary::HealthPotion) > 0;
-    const bool isHurt = record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
+    const bool isHurt = IsHurt();
     const std::vector<const EnemyAI*> dangers = ReachingFoes(*hero, std::numeric_limits<float>::max());
     // The hero outpaces the enemies, so a bow or a wand shoots as it keeps out of the reach of each that it outreaches.
     const float shootingDistance = hero->AttackRange() * SHOOTING_SHARE;

@@ -27,6 +27,19 @@ bool IsStraightShot(const EnemyAI& foe) {
            shot->ProjectileMovingPattern != GameGlobals::ProjectileMovementPatterns::Homing;
 }
 
+bool IsHurt() {
+    const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+    return record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth());
+}
+
+void AddDrinkingKeys(std::set<std::string>& keys) {
+    const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
+    if (IsHurt())
+        keys.insert("Q");
+    if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana()))
+        keys.insert("E");
+}
+
 std::optional<std::string> BestSkillKey(const Player& hero, int crowd) {
     const std::vector<UISkillBar*> bars = Scene::FindAll<UISkillBar>();
     if (bars.empty())

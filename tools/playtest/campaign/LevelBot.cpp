@@ -51,7 +51,6 @@ constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
 constexpr float GUARDING_DISTANCE = 3;
 constexpr float FIRING_DEGREES = 45;
-constexpr float DRINKING_SHARE = 0.5f;
 /// Below this share of health, with the potion not yet ready, the hero steps out of reach.
 constexpr float FALLING_BACK_SHARE = 0.5f;
 constexpr float LOOTING_DISTANCE = 1.4f;
@@ -139,11 +138,8 @@ private:
         }
         CountPotions();
         std::set<std::string> keys;
+        AddDrinkingKeys(keys);
         const CurrentCharacterData& record = GameGlobalData::CurrentCharacter;
-        if (record.CurrentHealth() < DRINKING_SHARE * static_cast<float>(record.MaxHealth()))
-            keys.insert("Q");
-        if (record.CurrentMana() < DRINKING_SHARE * static_cast<float>(record.MaxMana()))
-            keys.insert("E");
 
         const int living = LivingEnemies(*dungeon.CurrentRoom());
         const bool hasKilled = living < _lastLiving && !isNewRoom;
