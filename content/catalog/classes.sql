@@ -86,7 +86,7 @@ INSERT INTO Passive VALUES
     ( 5, 1, 'Warlord',       38, 0,    0,    0,    0,    0.3,  0.3,  0.03, 0,   0,   'War is a trade, and you its master. Damage rises by #DMG#, defense by #DEF# and mana by #MNA#.'),
     ( 6, 2, 'Eagle Eye',      3, 0,    0.12, 0,    0,    0,    0,    0,    0,   0,   'Every armor has a gap. Critical hit chance rises by #CHC#.'),
     ( 7, 2, 'Quick Draw',     8, 0.16, 0,    0,    0,    0,    0,    0,    0,   0,   'The second arrow leaves before the first has landed. You attack #ASPD# faster.'),
-    ( 8, 2, 'Survivalist',   16, 0,    0,    0,    0.25, 0,    0,    0.05, 0,   0,   'You have slept in worse places. Health rises by #HLT# and defense by #DEF#.'),
+    ( 8, 2, 'Survivalist',   16, 0,    0,    0,    0.25, 0,    0,    0.15, 0,   0,   'You have slept in worse places. Health rises by #HLT# and defense by #DEF#.'),
     ( 9, 2, 'Predator',      25, 0,    0.06, 0,    0,    0,    0.2,  0,    0,   0,   'Down here, you are the thing in the dark. Damage rises by #DMG# and critical hit chance by #CHC#.'),
     (10, 2, 'Windrunner',    38, 0.25, 0.08, 0,    0,    0.3,  0,    0,    0,   0,   'You attack #ASPD# faster; critical hit chance rises by #CHC# and mana by #MNA#. The wind keeps up as best it can.'),
     (11, 3, 'Arcane Mind',    3, 0,    0,    0,    0,    0.3,  0.08, 0,    0,   0,   'A larger house for larger thoughts. Mana rises by #MNA# and damage by #DMG#.'),
