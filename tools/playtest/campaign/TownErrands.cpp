@@ -1,6 +1,7 @@
 #include "playtest/campaign/TownErrands.h"
 
 #include "combat/hero/Player.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Onlooker.h"
@@ -13,6 +14,7 @@
 #include "ui/items/enchant/UIEnchantPopup.h"
 #include "ui/items/grid/UIItemsGridBase.h"
 #include "ui/items/resources/UIResourceSlot.h"
+#include "ui/items/shop/UIShopWindow.h"
 #include "world/town/NonPlayerCharacter.h"
 #include "world/town/TownDoor.h"
 #include "world/town/TownRoom.h"
@@ -486,6 +488,11 @@ bool HasErrandsInTown() {
             return IsBetter(*preview) && GameGlobalData::CanCraft(preview->ItemTemplateID) &&
                    !HasBetterInBag(static_cast<int>(GameGlobals::GetItemSlot(preview->ItemTypeID)));
         }))
+        return true;
+    // The merchant restocks for the hero's depth every so often: a hero with gold to spend goes to see what is new.
+    const bool isRestocked = GameGlobalData::LastShopRefresh > 0 &&
+                             Time::Now() >= GameGlobalData::LastShopRefresh + UIShopWindow::REFRESH_SECONDS;
+    if (isRestocked && Gold() > 2 * GOLD_KEPT_FOR_POTIONS)
         return true;
     const RecordList<ItemDTO>* stock = UIItemsGridBase::CurrentHeroStock();
     return stock && std::ranges::any_of(*stock, [](const auto& item) {

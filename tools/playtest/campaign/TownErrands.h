@@ -34,8 +34,8 @@ void VisitTown(Driver& driver, Errands& errands, int potionsWanted = POTIONS_WAN
 
 /// Whether the town has something for the hero now: his bag is full, his potions are few and he can brew more, the
 /// smith's recipes as last seen hold a better weapon for now or his next level, or other gear that beats his and that
-/// he can pay for (on Hard, as soon as he has saved up for it), or the merchant's stock, as last seen, holds something
-/// better that he can pay for.
+/// he can pay for (on Hard, as soon as he has saved up for it), the merchant has restocked since he last looked and he
+/// has gold to spend, or the stock, as last seen, holds something better that he can pay for.
 bool HasErrandsInTown();
 
 } // namespace playtest
