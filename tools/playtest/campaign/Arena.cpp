@@ -22,6 +22,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <utility>
 
 namespace playtest {
 
@@ -49,6 +50,10 @@ constexpr float OPEN_SAND_HALF_WIDTH = 10.5f;
 /// How much a metre nearer the wall weighs against a metre further from the enemies.
 constexpr float WALL_WEIGHT = 3;
 constexpr int ROUNDS_IN_A_TIER = 25;
+/// A hero who goes less than this in a moment while he walks to his enemy is held where he stands.
+constexpr float HELD_DISTANCE = 0.05f;
+/// Moments held on the way to the enemy locked before he gives up the lock: a second.
+constexpr int HELD_MOMENTS = 10;
 
 /// The enemies of the round still standing.
 std::vector<const EnemyAI*> Standing() {
@@ -158,6 +163,11 @@ bool IsShotComing(const Player& hero) {
 struct FightMemory {
     std::set<const EnemyAI*> Loosing;
     bool DodgesLeft = false;
+    /// Where a melee hero stood, whether he then walked on to the enemy locked, and for how many moments he has got
+    /// nowhere doing so.
+    Vec3 LastPlace{0};
+    bool WasWalkingOn = false;
+    int HeldMoments = 0;
 };
 
 /// A bolt flies straight at where the hero stood when it was loosed, so at each shot, from whichever enemy, the hero
@@ -203,6 +213,17 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
         keys.insert(degrees > 0 ? "Right" : "Left");
     const bool isRanged = hero->AttackRange() > STRIKING_DISTANCE * 2;
     const float distance = glm::length(way);
+    // Walking on to the one locked, a hero may be caught between another and a brazier, neither striking nor getting
+    // past. Held there, he lets the lock go and takes it again on the nearest, whom he can strike.
+    const Vec3 at = Flat(hero->GetNode().Position());
+    const bool isHeld = glm::distance(at, memory.LastPlace) < HELD_DISTANCE;
+    memory.LastPlace = at;
+    memory.HeldMoments = isHeld && std::exchange(memory.WasWalkingOn, false) ? memory.HeldMoments + 1 : 0;
+    if (memory.HeldMoments > HELD_MOMENTS) {
+        memory.HeldMoments = 0;
+        keys.insert("Tab");
+        return keys;
+    }
     // Hurt while the potion cools, the hero gets out of every enemy's reach, facing the one locked with his guard up:
     // he outpaces them all, and the shots of those left behind fall short.
     const auto* hud = Scene::FindWithTag<UIManager>("UIManager");
@@ -223,6 +244,7 @@ std::set<std::string> FightingKeys(FightMemory& memory) {
         keys.insert("Left Shift"); // Shots are met with the guard until the potion is ready again.
     } else if (distance > (isRanged ? shootingDistance : STRIKING_DISTANCE)) {
         keys.insert("W");
+        memory.WasWalkingOn = !isRanged;
         if (!isRanged && IsShotComing(*hero))
             keys.insert("Left Shift");
     } else if (!isRanged && (foe->IsAttacking() || IsShotComing(*hero)) && !hero->IsAttacking()) {
