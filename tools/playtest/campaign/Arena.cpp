@@ -33,7 +33,6 @@ using Fingers::Tap;
 constexpr int THINKING_FRAMES = 6;
 constexpr double TIER_PATIENCE_SECONDS = 2400;
 constexpr double LOADING_PATIENCE_SECONDS = 30;
-constexpr float STRIKING_DISTANCE = 2;
 constexpr float AIMED_DEGREES = 10;
 /// A bow or a staff shoots from within this share of its reach.
 constexpr float SHOOTING_SHARE = 0.8f;

@@ -12,6 +12,9 @@ namespace playtest {
 /// Whether the enemy is loosing a shot that flies straight at where the hero stood, which a step aside lets pass.
 bool IsStraightShot(const EnemyAI& foe);
 
+/// A blade strikes from this near; further off, the hero closes in.
+inline constexpr float STRIKING_DISTANCE = 2;
+
 /// Below this share of his health, or of his mana, the hero drinks a potion of it.
 inline constexpr float DRINKING_SHARE = 0.5f;
 

@@ -47,7 +47,6 @@ constexpr double THINKING_SECONDS = THINKING_FRAMES * Driver::FRAME_SECONDS;
 constexpr double LEVEL_PATIENCE_SECONDS = 600;
 /// With no new room, kill or level in this long, the bot gives up.
 constexpr double PROGRESS_PATIENCE_SECONDS = 60;
-constexpr float STRIKING_DISTANCE = 2;
 constexpr float SHOOTING_DISTANCE = 9;
 constexpr float GUARDING_DISTANCE = 3;
 constexpr float FIRING_DEGREES = 45;
